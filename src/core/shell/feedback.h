@@ -1,0 +1,27 @@
+#pragma once
+// What core code shows while it works: the status label of a window, the
+// main window's status bar with the wait cursor, and the thin progress bar.
+// The GUI installs the widget implementation; tests record the calls.
+#include <QString>
+
+namespace lks {
+
+enum class ProgressStep { Start, Advance, Full, End };
+
+class Feedback {
+ public:
+  virtual ~Feedback() = default;
+  // The status label of the window in front: busy colours or idle colours.
+  virtual void SetStatusLabel(bool busy, const QString& text) { (void)busy; (void)text; }
+  // Status bar text and wait cursor of the main window.
+  virtual void ShowBusy(bool on, const QString& text) { (void)on; (void)text; }
+  // "stt" count / "ing" count / "max" / "end".
+  virtual void Progress(ProgressStep step, int count) { (void)step; (void)count; }
+  // Let pending window events run (repaint, cell edits ending).
+  virtual void ProcessEvents() {}
+};
+
+Feedback& CurrentFeedback();
+void InstallFeedback(Feedback* feedback);  // nullptr restores the silent one
+
+}  // namespace lks

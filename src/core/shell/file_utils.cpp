@@ -1,0 +1,106 @@
+#include "core/shell/file_utils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/shell/messages.h"
+
+namespace lks {
+
+namespace {
+
+// Error numbers of the file routines; the description is what the user reads.
+constexpr int kPathNotFound = 76;
+constexpr int kPermissionDenied = 70;
+
+bool HasWildcard(const QString& name) {
+  return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
+}  // namespace
+
+FileCheck CheckFileExists(const QString& path) {
+  if (path.trimmed().isEmpty()) return FileCheck::Missing;
+  for (;;) {
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (!HasWildcard(name)) return info.exists() ? FileCheck::Exists : FileCheck::Missing;
+    QDir dir = info.dir();
+    if (!dir.exists() || !dir.isReadable()) {
+      if (ErrorRetry(kPathNotFound, QStringLiteral("パスが見つかりません。\r") + dir.path()))
+        continue;
+      return FileCheck::GaveUp;
+    }
+    const QStringList found =
+        dir.entryList({name}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    return found.isEmpty() ? FileCheck::Missing : FileCheck::Exists;
+  }
+}
+
+bool DeleteFileRetry(const QString& path) {
+  switch (CheckFileExists(path)) {
+    case FileCheck::Missing: return true;
+    case FileCheck::GaveUp: return false;
+    case FileCheck::Exists: break;
+  }
+  for (;;) {
+    QFile file(path);
+    if (file.remove()) return true;
+    if (!ErrorRetry(kPermissionDenied,
+                    QStringLiteral("書き込みできません。\r") + path + QStringLiteral("\r") +
+                        file.errorString()))
+      return false;
+  }
+}
+
+QString AddBackslash(const QString& path) {
+  if (path.trimmed().isEmpty()) return path;
+  if (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'))) return path;
+  return path + QLatin1Char('/');
+}
+
+PathParts SplitPath(const QString& path) {
+  PathParts p;
+  QString rest = path.trimmed();
+  if (rest.size() >= 2 && rest.at(1) == QLatin1Char(':')) {
+    p.drive = rest.left(2);
+    rest = rest.mid(2);
+  }
+  const qsizetype dot = rest.lastIndexOf(QLatin1Char('.'));
+  const qsizetype sepBeforeDot =
+      std::max(rest.lastIndexOf(QLatin1Char('\\')), rest.lastIndexOf(QLatin1Char('/')));
+  if (dot >= 0 && dot > sepBeforeDot) {
+    p.extension = rest.mid(dot + 1);
+    rest = rest.left(dot);
+  }
+  const qsizetype sep =
+      std::max(rest.lastIndexOf(QLatin1Char('\\')), rest.lastIndexOf(QLatin1Char('/')));
+  if (sep >= 0) {
+    p.folder = rest.left(sep);
+    p.baseName = rest.mid(sep + 1);
+  } else {
+    p.baseName = rest;
+  }
+  return p;
+}
+
+bool SortStrings(QStringList& items) {
+  const qsizetype n = items.size();
+  qsizetype gap = 1;
+  while (gap * 3 + 1 < n) gap = gap * 3 + 1;
+  for (; gap > 0; gap /= 3) {
+    for (qsizetype i = gap; i < n; ++i) {
+      QString v = items[i];
+      qsizetype j = i;
+      while (j >= gap && QString::compare(items[j - gap], v, Qt::CaseSensitive) > 0) {
+        items[j] = items[j - gap];
+        j -= gap;
+      }
+      items[j] = v;
+    }
+  }
+  return true;
+}
+
+}  // namespace lks

@@ -1,0 +1,29 @@
+#pragma once
+// File tests with the retry discipline, and path handling. Paths use "/" as
+// the separator on every platform (Qt accepts it on Windows too); the
+// routines that take paths apart also accept "\".
+#include <QString>
+
+namespace lks {
+
+enum class FileCheck { Exists, Missing, GaveUp };
+
+// An empty path does not exist. A search pattern ("*.mdb") in the file name
+// part is allowed: exists when something matches.
+FileCheck CheckFileExists(const QString& path);
+
+// Missing -> true; gave up -> false; exists -> delete with the retry box.
+bool DeleteFileRetry(const QString& path);
+
+// The path with a separator appended when it is not blank and has none at the end.
+QString AddBackslash(const QString& path);
+
+struct PathParts {
+  QString drive, folder, baseName, extension;
+};
+PathParts SplitPath(const QString& path);
+
+// Ascending Shell sort by character codes (gaps 1, 4, 13, 40 ...).
+bool SortStrings(QStringList& items);
+
+}  // namespace lks

@@ -1,0 +1,25 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace lks {
+
+// The text without trailing half-width spaces, full-width spaces and NULs.
+QString TrimTrailing(const QString& text);
+
+// Bytes of the text in CP932 (Shift_JIS as Windows writes it): ASCII and
+// half-width katakana count 1, every other character 2.
+int ShiftJisLength(const QString& text);
+
+// The longest leading part of text whose CP932 form has at most maxBytes bytes.
+QString LeftShiftJisBytes(const QString& text, int maxBytes);
+
+// Half-width letters and digits become their full-width forms.
+QString ToFullWidth(const QString& text);
+
+// CP932 conversion. FromCp932 keeps what it can read; *ok (if given) is
+// false when some bytes were not valid CP932 (they become U+FFFD).
+QByteArray ToCp932(const QString& text);
+QString FromCp932(const QByteArray& bytes, bool* ok = nullptr);
+
+}  // namespace lks
