@@ -43,8 +43,8 @@ std::unique_ptr<Database> OpenDataFile(const QString& path, const QString& passw
                                        OpenMode mode) {
   auto db = Database::OpenExisting(path);
   if (!db || !CheckDataSchema(*db, QStringLiteral("main"), password)) return nullptr;
-  if (IsReadOnlyMode(mode) && !db->Exec(QStringLiteral("PRAGMA query_only=1"))) return nullptr;
   if (!BeginMode(*db, mode)) return nullptr;
+  if (IsReadOnlyMode(mode) && !db->Exec(QStringLiteral("PRAGMA query_only=1"))) return nullptr;
   return db;
 }
 

@@ -49,7 +49,14 @@ bool TableRecordset::LoadFields() {
     bool same = true;
     for (int i = 0; i < found.size() && same; ++i)
       same = def->fields[i].name.compare(found[i].name, Qt::CaseInsensitive) == 0;
-    if (same) found = def->fields;
+    if (same) {
+      // The file's declaration keeps the last word on text sizes.
+      for (int i = 0; i < found.size(); ++i) {
+        const int declaredSize = found[i].size;
+        found[i] = def->fields[i];
+        if (found[i].type == FieldType::Text && declaredSize > 0) found[i].size = declaredSize;
+      }
+    }
   }
   fields_ = found;
 
