@@ -121,6 +121,8 @@ bool RegisterCommand(const QString& code, CommandHandler handler) {
 
 bool HasCommandHandler(const QString& code) { return Handlers().contains(code); }
 
+void ClearCommandHandlers() { Handlers().clear(); }
+
 void RunCommand(const QString& code, const QString& subCode) {
   const CommandEntry* entry = FindEntry(code);
   if (!entry) return;

@@ -33,6 +33,8 @@ QString CommandName(const QString& code, const QString& subCode);
 // is not in the table. An empty handler removes the procedure.
 bool RegisterCommand(const QString& code, CommandHandler handler);
 bool HasCommandHandler(const QString& code);
+// Removes every registered procedure (tests start from an empty registry).
+void ClearCommandHandlers();
 
 void RunCommand(const QString& code, const QString& subCode = QString());
 
