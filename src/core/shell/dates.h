@@ -11,6 +11,7 @@ namespace lks {
 struct EraEntry {
   int StartDate = 0;
   QString Name;
+  bool operator==(const EraEntry&) const = default;
 };
 
 // The text as yyyymmdd. Blanks around the text are cut; "now" in any case is

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "support/fake_environment.h"
+#include "support/qt_printers.h"
 
 using namespace lks;
 

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
+#include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_folder.h"
 

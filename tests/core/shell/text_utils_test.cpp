@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
+
 using namespace lks;
 
 TEST(Cp932, JisFormsOfInputMethodsAreWrittenAsTheirCp932Counterparts) {
