@@ -12,28 +12,27 @@ void RecordWriter::Put(int offset, const QByteArray& field) {
   bytes_.replace(offset, field.size(), field);
 }
 
-void RecordWriter::PutLong(int offset, qint32 value) {
-  char b[4];
+namespace {
+
+template <typename T>
+QByteArray LittleEndian(T value) {
+  char b[sizeof(T)];
   qToLittleEndian(value, b);
-  Put(offset, QByteArray(b, 4));
+  return QByteArray(b, sizeof(T));
 }
+
+}  // namespace
+
+void RecordWriter::PutLong(int offset, qint32 value) { Put(offset, LittleEndian(value)); }
 
 void RecordWriter::PutBoolean(int offset, bool value) {
-  char b[2];
-  qToLittleEndian<qint16>(value ? -1 : 0, b);
-  Put(offset, QByteArray(b, 2));
+  Put(offset, LittleEndian<qint16>(value ? -1 : 0));
 }
 
-void RecordWriter::PutCurrency(int offset, qint64 value) {
-  char b[8];
-  qToLittleEndian(value, b);
-  Put(offset, QByteArray(b, 8));
-}
+void RecordWriter::PutCurrency(int offset, qint64 value) { Put(offset, LittleEndian(value)); }
 
 void RecordWriter::PutSingle(int offset, float value) {
-  char b[4];
-  qToLittleEndian(std::bit_cast<quint32>(value), b);
-  Put(offset, QByteArray(b, 4));
+  Put(offset, LittleEndian(std::bit_cast<quint32>(value)));
 }
 
 void RecordWriter::PutText(int offset, int size, const QString& text) {

@@ -47,10 +47,6 @@ int DocTextOffset(int kind, int line) {
   return kDocTexts + (line * kDocKinds + kind) * kDocTextBytes;
 }
 
-QString Indexed(const char* name, int i) {
-  return QString::fromLatin1(name) + u'[' + QString::number(i) + u']';
-}
-
 }  // namespace
 
 std::array<std::array<QString, kDocTextLines>, kDocKinds> InitialSettings::DefaultDocTexts() {
@@ -129,13 +125,13 @@ InitialSettings DecodeInitialSettings(const QByteArray& bytes, QStringList* repl
   for (int line = 0; line < kDocTextLines; ++line)
     for (int kind = 0; kind < kDocKinds; ++kind)
       r.Text(DocTextOffset(kind, line), kDocTextBytes, s.DocTexts[kind][line],
-             Indexed("DocTexts", kind + 1) + u'[' + QString::number(line) + u']');
+             IndexedName("DocTexts", kind + 1) + u'[' + QString::number(line) + u']');
   for (int i = 0; i < 6; ++i)
     r.Text(kRowTypeLabels + i * kRowTypeLabelBytes, kRowTypeLabelBytes, s.RowTypeLabels[i],
-           Indexed("RowTypeLabels", i + 1));
+           IndexedName("RowTypeLabels", i + 1));
   for (int i = 0; i < 15; ++i)
     r.Text(kColumnNames + i * kColumnNameBytes, kColumnNameBytes, s.DetailColumnNames[i],
-           Indexed("DetailColumnNames", i + 1));
+           IndexedName("DetailColumnNames", i + 1));
   for (int i = 0; i < 6; ++i) r.Boolean(kKanjiInput + i * 2, s.KanjiInput[i]);
   struct Digit {
     int* field;
@@ -154,17 +150,18 @@ InitialSettings DecodeInitialSettings(const QByteArray& bytes, QStringList* repl
 
   for (int i = 0; i < 5; ++i) {
     r.Long(kEraStarts + i * 4, s.Eras[i].StartDate);
-    r.Text(kEraNames + i * kEraNameBytes, kEraNameBytes, s.Eras[i].Name, Indexed("Eras", i + 1));
+    r.Text(kEraNames + i * kEraNameBytes, kEraNameBytes, s.Eras[i].Name,
+           IndexedName("Eras", i + 1));
   }
   // The first era is fixed; a later one outside the years it may start in is dropped.
   if (s.Eras[0] != EraEntry{kFirstEraStart, QStringLiteral("平成")}) {
     s.Eras[0] = {kFirstEraStart, QStringLiteral("平成")};
-    r.Replaced(Indexed("Eras", 1));
+    r.Replaced(IndexedName("Eras", 1));
   }
   for (int i = 1; i < 5; ++i) {
     const int start = s.Eras[i].StartDate;
     if (start >= kLaterEraLow && start <= kLaterEraHigh) continue;
-    if (start != 0 || !s.Eras[i].Name.isEmpty()) r.Replaced(Indexed("Eras", i + 1));
+    if (start != 0 || !s.Eras[i].Name.isEmpty()) r.Replaced(IndexedName("Eras", i + 1));
     s.Eras[i] = {};
   }
 
@@ -173,10 +170,10 @@ InitialSettings DecodeInitialSettings(const QByteArray& bytes, QStringList* repl
   const int blockFallback[] = {1, 8, 1};
   for (int i = 0; i < 3; ++i)
     r.Long(kReservedBlockLongs + i * 4, s.ReservedBlockLongs[i], 1, blockHigh[i], blockFallback[i],
-           Indexed("ReservedBlockLongs", i + 1));
+           IndexedName("ReservedBlockLongs", i + 1));
   for (int i = 0; i < 7; ++i)
     r.Long(kReservedLongs + i * 4, s.ReservedLongs[i], 0, 36, i + 1 + 3,
-           Indexed("ReservedLongs", i + 1));
+           IndexedName("ReservedLongs", i + 1));
   r.Long(kDetailTotalOrder, s.DetailTotalOrder, 1, 6, 1, QStringLiteral("DetailTotalOrder"));
   return s;
 }

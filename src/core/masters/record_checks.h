@@ -34,4 +34,7 @@ class FieldReader {
   QStringList* replaced_;
 };
 
+// The name of an array element as replacements name it: "SortKey[3]".
+QString IndexedName(const char* name, int index);
+
 }  // namespace lks

@@ -27,10 +27,6 @@ constexpr int kUseLayoutPaper = 734;
 constexpr int kPreviewZoom = 736;
 constexpr int kColorPrinting = 740;
 
-QString Indexed(const char* name, int i) {
-  return QString::fromLatin1(name) + u'[' + QString::number(i) + u']';
-}
-
 template <std::size_t N>
 void PutWidths(RecordWriter& w, int offset, const std::array<float, N>& widths) {
   for (std::size_t i = 0; i < N; ++i) w.PutSingle(offset + int(i) * 4, widths[i]);
@@ -39,7 +35,7 @@ void PutWidths(RecordWriter& w, int offset, const std::array<float, N>& widths) 
 template <std::size_t N>
 void ReadWidths(FieldReader& r, int offset, std::array<float, N>& widths, const char* name) {
   for (std::size_t i = 0; i < N; ++i)
-    r.Single(offset + int(i) * 4, widths[i], kMinColumnWidth, Indexed(name, int(i) + 1));
+    r.Single(offset + int(i) * 4, widths[i], kMinColumnWidth, IndexedName(name, int(i) + 1));
 }
 
 }  // namespace
@@ -81,9 +77,9 @@ ScreenSettings DecodeScreenSettings(const QByteArray& bytes, QStringList* replac
   r.Long(kOldDetailFormat, s.OldDetailFormat, 1, 3, 1, QStringLiteral("OldDetailFormat"));
   // An unusable sort key falls back to the level's own number (1, 2, 3).
   for (int i = 0; i < 3; ++i)
-    r.Long(kSortKey + i * 4, s.SortKey[i], 1, 15, i + 1, Indexed("SortKey", i + 1));
+    r.Long(kSortKey + i * 4, s.SortKey[i], 1, 15, i + 1, IndexedName("SortKey", i + 1));
   for (int i = 0; i < 3; ++i)
-    r.Long(kSortDir + i * 4, s.SortDir[i], 1, 2, 1, Indexed("SortDir", i + 1));
+    r.Long(kSortDir + i * 4, s.SortDir[i], 1, 2, 1, IndexedName("SortDir", i + 1));
   ReadWidths(r, kListWidths, s.ListColumnWidths, "ListColumnWidths");
   ReadWidths(r, kDetailWidths, s.DetailColumnWidths, "DetailColumnWidths");
   ReadWidths(r, kRemarksWidths, s.RemarksColumnWidths, "RemarksColumnWidths");

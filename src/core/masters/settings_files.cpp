@@ -106,4 +106,9 @@ bool OpenSettingsFiles(const FileErrorAsk& ask) {
          OpenSettingsFile(ScreenSettingsPath(), ReadScreenSettings, WriteScreenSettings, ask);
 }
 
+QString FormatPrintDate(const QString& dateText, bool westernYears) {
+  const InitialSettings& s = Settings().Initial;
+  return FormatPrintDate(dateText, westernYears, s.Eras, s.BlankDateText);
+}
+
 }  // namespace lks

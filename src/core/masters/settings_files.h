@@ -11,6 +11,7 @@
 // Start-up:                  ApplySettingsDefaults(); OpenSettingsFiles(FileErrorRetry);
 // Loaders for the dispatcher: ReadInitialSettings(), ReadScreenSettings()
 // Savers for the dispatcher:  WriteInitialSettings(), WriteScreenSettings()
+// Printed dates:              FormatPrintDate(dateText, westernYears)
 #include <QString>
 #include <functional>
 
@@ -59,5 +60,10 @@ using FileErrorAsk = std::function<bool(const QString& word)>;
 // stay and the next step follows. False when the user gives up a read or a
 // write: the program cannot go on.
 bool OpenSettingsFiles(const FileErrorAsk& ask);
+
+// The date as printed on documents, with the era table and the blank date
+// text of the initial settings (see FormatPrintDate in core/shell/dates.h).
+// westernYears is the format sheet's check box 西暦使用.
+QString FormatPrintDate(const QString& dateText, bool westernYears);
 
 }  // namespace lks

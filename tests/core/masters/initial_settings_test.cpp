@@ -6,27 +6,17 @@
 
 #include "core/shell/app_state.h"
 #include "core/shell/text_utils.h"
+#include "settings_fixtures.h"
 #include "support/qt_printers.h"
 
 using namespace lks;
+using test::Field;
+using test::Fixture;
+using test::Hex;
 
 namespace {
 
-QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
-
 QByteArray At(const QByteArray& record, int offset, int size) { return record.mid(offset, size); }
-
-QByteArray Fixture(const char* name) {
-  QFile f(QStringLiteral(LKS_TEST_DATA_DIR "/masters/") + QString::fromLatin1(name));
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-  return f.readAll();
-}
-
-// A CP932 text field as the file holds it.
-QByteArray Field(const QString& text, int size) {
-  QByteArray b = ToCp932(text);
-  return b + QByteArray(size - b.size(), ' ');
-}
 
 class InitialSettingsTest : public ::testing::Test {
  protected:

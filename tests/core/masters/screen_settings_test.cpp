@@ -7,19 +7,15 @@
 
 #include "core/shell/app_state.h"
 #include "core/shell/text_utils.h"
+#include "settings_fixtures.h"
 #include "support/qt_printers.h"
 
 using namespace lks;
+using test::Field;
+using test::Fixture;
+using test::Hex;
 
 namespace {
-
-QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
-
-QByteArray Fixture(const char* name) {
-  QFile f(QStringLiteral(LKS_TEST_DATA_DIR "/masters/") + QString::fromLatin1(name));
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-  return f.readAll();
-}
 
 class ScreenSettingsTest : public ::testing::Test {
  protected:

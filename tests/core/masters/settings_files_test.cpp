@@ -176,3 +176,15 @@ TEST_F(SettingsFilesTest, DamagedFilesNeverStopTheStart) {
   EXPECT_EQ(Settings().Initial.DocTexts[0][0], QString());
   EXPECT_EQ(Settings().Screen, ScreenSettings{});
 }
+
+TEST_F(SettingsFilesTest, PrintedDatesUseTheEraTableAndBlankTextOfTheSettings) {
+  EXPECT_EQ(FormatPrintDate(QStringLiteral("2010/04/01"), false),
+            QStringLiteral("平成22年 4月 1日"));
+  EXPECT_EQ(FormatPrintDate(QString(), false), QStringLiteral("        年    月    日"));
+  Settings().Initial.Eras[1] = {20190501, QStringLiteral("令和")};
+  Settings().Initial.BlankDateText = QStringLiteral("令和　年　月　日");
+  EXPECT_EQ(FormatPrintDate(QStringLiteral("2024/06/15"), false),
+            QStringLiteral("令和6年 6月 15日"));
+  EXPECT_EQ(FormatPrintDate(QStringLiteral("2024/06/15"), true), QStringLiteral("2024年 6月 15日"));
+  EXPECT_EQ(FormatPrintDate(QStringLiteral(" "), true), QStringLiteral("令和　年　月　日"));
+}
