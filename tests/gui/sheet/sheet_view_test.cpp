@@ -293,3 +293,20 @@ TEST_F(SheetViewTest, ProgramWritesReachTheOpenEditor) {
   MoveTo(1, 3);
   EXPECT_EQ(sheet.Text(1, 1), QStringLiteral("y"));
 }
+
+TEST_F(SheetViewTest, FocusComingFromOutsideIsReportedOnce) {
+  QLineEdit elsewhere;
+  elsewhere.show();
+  QApplication::setActiveWindow(&elsewhere);
+  elsewhere.setFocus();
+  Settle();
+  ASSERT_TRUE(elsewhere.hasFocus());
+  QApplication::setActiveWindow(view.get());
+  view->setFocus();
+  Settle();
+  EXPECT_EQ(log->Of("focus"), QStringList({"focus"}));
+  // Moving between cells, editors opening and closing, is no new focus.
+  MoveTo(1, 2);
+  MoveTo(3, 2);
+  EXPECT_EQ(log->Of("focus"), QStringList({"focus"}));
+}
