@@ -13,7 +13,7 @@
 //                   "dt2", which come here as LoadSettingsFile / SaveSettingsFile.
 // Without retry:    ReadInitialSettings(), ReadScreenSettings(),
 //                   WriteInitialSettings(), WriteScreenSettings()
-// Printed dates:              FormatPrintDate(dateText, westernYears)
+// Printed dates:    FormatPrintDate(dateText, westernYears)
 #include <QString>
 
 #include "core/masters/initial_settings.h"
@@ -43,8 +43,10 @@ QString ScreenSettingsPath();
 bool ReadInitialSettings();
 bool ReadScreenSettings();
 
-// Write the whole record from Settings(). The file is replaced as a whole, so
-// a write that fails leaves the earlier file as it was. False on any error.
+// Write the whole record from Settings(). A new file replaces the old one, so
+// a write that fails leaves the earlier file as it was (only where no new
+// file can be made in that folder is the file written in place). False on
+// any error.
 bool WriteInitialSettings();
 bool WriteScreenSettings();
 
