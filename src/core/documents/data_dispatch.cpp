@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <memory>
 
 #include "core/files/groups_table.h"
 #include "core/masters/apply_defaults.h"
@@ -19,7 +20,9 @@ namespace lks {
 
 namespace {
 
-using Registry = QHash<QString, DataProcedure>;
+// Held by shared pointer so that a run keeps its procedure (and the state
+// it carries) alive even when the procedure changes the registry meanwhile.
+using Registry = QHash<QString, std::shared_ptr<DataProcedure>>;
 
 Registry& Loaders() {
   static Registry loaders;
@@ -32,15 +35,14 @@ Registry& Savers() {
 }
 
 void Register(Registry& registry, const QString& kind, DataProcedure procedure) {
-  if (procedure) registry.insert(kind, std::move(procedure));
+  if (procedure) registry.insert(kind, std::make_shared<DataProcedure>(std::move(procedure)));
   else registry.remove(kind);
 }
 
-// One run of a kind's procedure; false when the kind has none. The
-// procedure is copied first, so that it may itself change the registry.
+// One run of a kind's procedure; false when the kind has none.
 bool RunOnce(const Registry& registry, const QString& kind) {
-  const DataProcedure procedure = registry.value(kind);
-  return procedure && procedure();
+  const std::shared_ptr<DataProcedure> procedure = registry.value(kind);
+  return procedure && (*procedure)();
 }
 
 // The kinds of a sequence in turn, from the registry as it is when it runs.
@@ -79,31 +81,28 @@ void ClearDataProcedures() {
 }
 
 void RegisterStoredDataKinds() {
-  RegisterLoader(QStringLiteral("dt1"), ReadInitialSettings);
-  RegisterLoader(QStringLiteral("dt2"), ReadScreenSettings);
-  RegisterLoader(QStringLiteral("grp"), ReadGroupNames);
-  RegisterLoader(QStringLiteral("cop"), ReadCompanyStyles);
-  RegisterLoader(QStringLiteral("ctg"), ReadCategoryNames);
-  RegisterLoader(QStringLiteral("prs"), ReadPrintSettings);
-  RegisterLoader(QStringLiteral("mas"), ReadMasterList);
-  RegisterLoader(QStringLiteral("db1"),
-                 Sequence(Loaders(), {QStringLiteral("grp"), QStringLiteral("cop"),
-                                      QStringLiteral("ctg"), QStringLiteral("prs")}));
-
-  RegisterSaver(QStringLiteral("dt1"), WriteInitialSettings);
-  RegisterSaver(QStringLiteral("dt2"), WriteScreenSettings);
-  RegisterSaver(QStringLiteral("grp"), WriteGroupNames);
-  RegisterSaver(QStringLiteral("cop"), WriteCompanyStyles);
-  RegisterSaver(QStringLiteral("ctg"), WriteCategoryNames);
-  RegisterSaver(QStringLiteral("prs"), WritePrintSettings);
-  RegisterSaver(QStringLiteral("mas"), WriteMasterList);
-  RegisterSaver(QStringLiteral("db1"),
-                Sequence(Savers(), {QStringLiteral("grp"), QStringLiteral("cop"),
-                                    QStringLiteral("ctg"), QStringLiteral("prs")}));
-  RegisterSaver(QStringLiteral("ini"),
-                Sequence(Savers(), {QStringLiteral("dt1"), QStringLiteral("dt2"),
-                                    QStringLiteral("grp"), QStringLiteral("cop"),
-                                    QStringLiteral("ctg")}));
+  struct StoredKind {
+    const char* kind;
+    bool (*load)();
+    bool (*save)();
+  };
+  static constexpr StoredKind kinds[] = {
+      {"dt1", ReadInitialSettings, WriteInitialSettings},
+      {"dt2", ReadScreenSettings, WriteScreenSettings},
+      {"grp", ReadGroupNames, WriteGroupNames},
+      {"cop", ReadCompanyStyles, WriteCompanyStyles},
+      {"ctg", ReadCategoryNames, WriteCategoryNames},
+      {"prs", ReadPrintSettings, WritePrintSettings},
+      {"mas", ReadMasterList, WriteMasterList},
+  };
+  for (const StoredKind& k : kinds) {
+    RegisterLoader(QString::fromLatin1(k.kind), k.load);
+    RegisterSaver(QString::fromLatin1(k.kind), k.save);
+  }
+  const QStringList commonDb = {"grp", "cop", "ctg", "prs"};
+  RegisterLoader(QStringLiteral("db1"), Sequence(Loaders(), commonDb));
+  RegisterSaver(QStringLiteral("db1"), Sequence(Savers(), commonDb));
+  RegisterSaver(QStringLiteral("ini"), Sequence(Savers(), {"dt1", "dt2", "grp", "cop", "ctg"}));
 }
 
 bool LoadData(const QString& kind) { return Dispatch(Loaders(), kind, QStringLiteral("読込")); }

@@ -1,23 +1,18 @@
 #include "core/masters/categories_table.h"
 
 #include "core/masters/common_tables.h"
-#include "core/shell/app_state.h"
 #include "core/shell/text_utils.h"
 
 namespace lks {
 
 namespace {
 
-QStringList& CategoryNamesInMemory() {
-  AppState& a = App();
-  a.CategoryNames = CompleteNames(a.CategoryNames, a.MaxCategories, DefaultCategoryName);
-  return a.CategoryNames;
-}
-
-CommonTableMapping CategoriesMapping() {
-  return NumberedNamesMapping(QStringLiteral("TblCtg"), QStringLiteral("qIdulCtgIDX"),
-                              QStringLiteral("lCtg"), QStringLiteral("qCtg"),
-                              CategoryNamesInMemory());
+const NameTable& CategoriesTable() {
+  static const NameTable table{QStringLiteral("TblCtg"),  QStringLiteral("qIdulCtgIDX"),
+                               QStringLiteral("lCtg"),    QStringLiteral("qCtg"),
+                               &AppState::CategoryNames, &AppState::MaxCategories,
+                               DefaultCategoryName};
+  return table;
 }
 
 }  // namespace
@@ -27,12 +22,10 @@ QString DefaultCategoryName(int category) {
          QStringLiteral("＞");
 }
 
-void ApplyCategoryNameDefaults() {
-  App().CategoryNames = CompleteNames({}, App().MaxCategories, DefaultCategoryName);
-}
+void ApplyCategoryNameDefaults() { ApplyNameDefaults(CategoriesTable()); }
 
-bool ReadCategoryNames() { return ReadCommonDb(CategoriesMapping()); }
+bool ReadCategoryNames() { return ReadNameTable(CategoriesTable()); }
 
-bool WriteCategoryNames() { return WriteCommonDb(CategoriesMapping()); }
+bool WriteCategoryNames() { return WriteNameTable(CategoriesTable()); }
 
 }  // namespace lks

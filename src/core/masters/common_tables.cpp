@@ -1,10 +1,41 @@
 #include "core/masters/common_tables.h"
 
-#include "core/shell/app_state.h"
 #include "core/store/access.h"
 #include "core/store/data_files.h"
 
 namespace lks {
+
+namespace {
+
+// The names 1 .. count, entries the list does not reach with their defaults.
+QStringList CompleteNames(const QStringList& names, int count, QString (*defaultName)(int)) {
+  QStringList complete{QString()};
+  for (int n = 1; n <= count; ++n) complete << (n < names.size() ? names.at(n) : defaultName(n));
+  return complete;
+}
+
+CommonTableMapping NameTableMapping(const NameTable& table) {
+  AppState& a = App();
+  QStringList& names = a.*table.names;
+  names = CompleteNames(names, a.*table.count, table.defaultName);
+  CommonTableMapping m;
+  m.tableName = table.tableName;
+  m.indexName = table.indexName;
+  m.keyFields = {table.numberField};
+  m.records = NumberedRecords(a.*table.count);
+  m.read = [&names, field = table.nameField](Recordset& rs, int r) {
+    QString name;
+    if (!IsReadOk(rs.Read(field, name))) return false;
+    names[r + 1] = name;
+    return true;
+  };
+  m.write = [&names, field = table.nameField](Recordset& rs, int r) {
+    return rs.SetValue(field, names.at(r + 1));
+  };
+  return m;
+}
+
+}  // namespace
 
 bool ReadCommonDb(const CommonTableMapping& mapping) {
   return ReadCommonRecords(App().DataFilePaths.value(0), Passwords().dataFiles, mapping);
@@ -14,31 +45,13 @@ bool WriteCommonDb(const CommonTableMapping& mapping) {
   return WriteCommonRecords(App().DataFilePaths.value(0), Passwords().dataFiles, mapping);
 }
 
-CommonTableMapping NumberedNamesMapping(const QString& tableName, const QString& indexName,
-                                        const QString& numberField, const QString& nameField,
-                                        QStringList& names) {
-  CommonTableMapping m;
-  m.tableName = tableName;
-  m.indexName = indexName;
-  m.keyFields = {numberField};
-  m.records = NumberedRecords(int(names.size()) - 1);
-  m.read = [&names, nameField](Recordset& rs, int r) {
-    QString name;
-    if (!IsReadOk(rs.Read(nameField, name))) return false;
-    names[r + 1] = name;
-    return true;
-  };
-  m.write = [&names, nameField](Recordset& rs, int r) {
-    return rs.SetValue(nameField, names.at(r + 1));
-  };
-  return m;
+void ApplyNameDefaults(const NameTable& table) {
+  AppState& a = App();
+  a.*table.names = CompleteNames({}, a.*table.count, table.defaultName);
 }
 
-QStringList CompleteNames(const QStringList& names, int count, QString (*defaultName)(int)) {
-  QStringList complete{QString()};
-  for (int n = 1; n <= count; ++n)
-    complete << (n < names.size() ? names.at(n) : defaultName(n));
-  return complete;
-}
+bool ReadNameTable(const NameTable& table) { return ReadCommonDb(NameTableMapping(table)); }
+
+bool WriteNameTable(const NameTable& table) { return WriteCommonDb(NameTableMapping(table)); }
 
 }  // namespace lks

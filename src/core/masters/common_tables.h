@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/shell/app_state.h"
 #include "core/store/common_records.h"
 
 namespace lks {
@@ -13,15 +14,26 @@ namespace lks {
 bool ReadCommonDb(const CommonTableMapping& mapping);
 bool WriteCommonDb(const CommonTableMapping& mapping);
 
-// A table of numbered names (TblGrp, TblCtg): record n (numberField = n)
-// holds names[n] in nameField, for n = 1 .. names.size() - 1 (index 0 of
-// names is unused). names must outlive the mapping.
-CommonTableMapping NumberedNamesMapping(const QString& tableName, const QString& indexName,
-                                        const QString& numberField, const QString& nameField,
-                                        QStringList& names);
+// A table of numbered names kept in a name list of AppState (TblGrp in
+// GroupNames, TblCtg in CategoryNames): record n (numberField = n) holds
+// entry n of the list in nameField, for n = 1 .. the limit (index 0 of the
+// list is unused).
+struct NameTable {
+  QString tableName;
+  QString indexName;
+  QString numberField;
+  QString nameField;
+  QStringList AppState::*names;
+  int AppState::*count;           // the limit: MaxGroups, MaxCategories
+  QString (*defaultName)(int n);  // the name of n until one is given
+};
 
-// A name list 1..count (index 0 empty) in which every entry the list does
-// not reach gets defaultName(n); entries past count are dropped.
-QStringList CompleteNames(const QStringList& names, int count, QString (*defaultName)(int));
+// Every name of the list to its default.
+void ApplyNameDefaults(const NameTable& table);
+// The table into the list; a missing record keeps the name in memory. A list
+// shorter than the limit is first completed with defaults.
+bool ReadNameTable(const NameTable& table);
+// The list into the table, records 1 .. the limit, in one transaction.
+bool WriteNameTable(const NameTable& table);
 
 }  // namespace lks
