@@ -12,25 +12,11 @@
 #include "core/store/file_error.h"
 #include "core/store/store_error.h"
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 namespace lks {
 
 namespace {
 
 const QString kSubject = QStringLiteral("ファイル最適化");
-
-bool SyncFile(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadWrite)) return false;
-#ifdef Q_OS_UNIX
-  return ::fsync(f.handle()) == 0;
-#else
-  return f.flush();
-#endif
-}
 
 // Every table of the new file holds as many records as in the old one.
 bool SameCounts(Database& fresh) {
@@ -58,7 +44,7 @@ bool CompactInto(const QString& tmp, const QString& path, const QString& passwor
     Statement vacuum = db->Prepare(QStringLiteral("VACUUM main INTO ?"));
     if (!vacuum.IsValid() || !vacuum.Bind(1, path) || !vacuum.Run()) return false;
   }
-  if (!SyncFile(path)) return FailStore(dberr::kDiskError, QStringLiteral("cannot sync ") + path);
+  if (!SyncFileToDisk(path)) return FailStore(dberr::kDiskError, QStringLiteral("cannot sync ") + path);
   auto fresh = Database::OpenExisting(path);
   if (!fresh || !CheckDataSchema(*fresh, QStringLiteral("main"), password) ||
       !fresh->Attach(tmp, QStringLiteral("old")))
