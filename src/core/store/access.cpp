@@ -140,9 +140,19 @@ QString AllocateKey(Recordset& rs, const QString& indexName) {
 
 bool CopyRecordTo(Recordset& source, Recordset& destination, const QString& newKey) {
   if (!destination.AddNew()) return false;
+  // Between two tables the values go across as the engine holds them.
+  auto* rawSource = dynamic_cast<TableRecordset*>(&source);
+  auto* rawDestination = dynamic_cast<TableRecordset*>(&destination);
   QVariant v;
   for (int i = 0; i < source.FieldCount(); ++i) {
-    if (!source.Fetch(i, v) || !destination.SetValue(i, v)) {
+    bool ok;
+    if (rawSource && rawDestination) {
+      const sqlite3_value* raw = rawSource->RawField(i);
+      ok = raw && rawDestination->SetRawValue(i, raw);
+    } else {
+      ok = source.Fetch(i, v) && destination.SetValue(i, v);
+    }
+    if (!ok) {
       destination.CancelUpdate();
       return false;
     }

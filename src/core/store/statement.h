@@ -51,6 +51,27 @@ class Statement {
   bool failed_ = false;
 };
 
+// A copy of one SQLite value, kept as the engine holds it (no conversion),
+// so that a record can be copied field by field without passing every text
+// through QString.
+class RawValue {
+ public:
+  RawValue() = default;
+  explicit RawValue(const sqlite3_value* value);
+  ~RawValue();
+  RawValue(RawValue&& other) noexcept : value_(other.value_) { other.value_ = nullptr; }
+  RawValue& operator=(RawValue&& other) noexcept;
+  RawValue(const RawValue& other) : RawValue(other.value_) {}
+  RawValue& operator=(const RawValue& other) { return *this = RawValue(other); }
+
+  bool IsSet() const { return value_ != nullptr; }
+  const sqlite3_value* Get() const { return value_; }
+  QVariant ToVariant() const;
+
+ private:
+  sqlite3_value* value_ = nullptr;
+};
+
 // Records the error of the connection (code rc) as a store error; returns false.
 bool FailSqlite(sqlite3* db, int rc, const QString& what);
 
