@@ -7,10 +7,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include "../tests/core/store/store_fixtures.h"
 #include "core/store/ensure_files.h"
 #include "core/store/transfer.h"
 #include "support/fake_environment.h"
-#include "../tests/core/store/store_fixtures.h"
 
 namespace {
 

@@ -26,9 +26,9 @@ bool SameCounts(Database& fresh) {
   while (tables.IsValid() && tables.Next()) names << tables.ColumnText(0);
   if (!tables.IsValid() || tables.HasFailed()) return false;
   for (const QString& t : names) {
-    Statement c = fresh.Prepare(QStringLiteral("SELECT (SELECT count(*) FROM main.") + QuoteName(t) +
-                                QStringLiteral("), (SELECT count(*) FROM old.") + QuoteName(t) +
-                                QLatin1Char(')'));
+    Statement c = fresh.Prepare(QStringLiteral("SELECT (SELECT count(*) FROM main.") +
+                                QuoteName(t) + QStringLiteral("), (SELECT count(*) FROM old.") +
+                                QuoteName(t) + QLatin1Char(')'));
     if (!c.IsValid() || !c.Next()) return false;
     if (c.ColumnInt64(0) != c.ColumnInt64(1))
       return FailStore(dberr::kGeneral, QStringLiteral("record count differs in ") + t);
@@ -44,7 +44,8 @@ bool CompactInto(const QString& tmp, const QString& path, const QString& passwor
     Statement vacuum = db->Prepare(QStringLiteral("VACUUM main INTO ?"));
     if (!vacuum.IsValid() || !vacuum.Bind(1, path) || !vacuum.Run()) return false;
   }
-  if (!SyncFileToDisk(path)) return FailStore(dberr::kDiskError, QStringLiteral("cannot sync ") + path);
+  if (!SyncFileToDisk(path))
+    return FailStore(dberr::kDiskError, QStringLiteral("cannot sync ") + path);
   auto fresh = Database::OpenExisting(path);
   if (!fresh || !CheckDataSchema(*fresh, QStringLiteral("main"), password) ||
       !fresh->Attach(tmp, QStringLiteral("old")))
@@ -85,8 +86,10 @@ CompactResult CompactFileWithResult(const QString& path, const QString& password
       ShowInfo(QStringLiteral("ファイル非存在"), QStringLiteral("ファイルが存在しません。"),
                MsgIcon::Warning);
       return CompactResult::Failed;
-    case FileCheck::GaveUp: return CompactResult::Failed;
-    case FileCheck::Exists: break;
+    case FileCheck::GaveUp:
+      return CompactResult::Failed;
+    case FileCheck::Exists:
+      break;
   }
   const QString tmp = CompactTempPath(path);
   for (;;) {
@@ -135,7 +138,8 @@ void CompactFiles(const QString& statusText, const QString& password, const QStr
       // remove it: stop here.
       if (r == CompactResult::DataInTmp ||
           (r == CompactResult::Failed &&
-           AskYesNo(kSubject, QStringLiteral("ファイル最適化を続行しますか？")) != MsgAnswer::Yes)) {
+           AskYesNo(kSubject, QStringLiteral("ファイル最適化を続行しますか？")) !=
+               MsgAnswer::Yes)) {
         leftEarly = true;
         break;
       }

@@ -12,8 +12,8 @@ namespace lks {
 
 enum class CompactResult {
   Done,
-  Failed,        // the file is as before (or missing); the user may go on
-  DataInTmp,     // the data are only in tmp.mdb; nothing may touch it now
+  Failed,     // the file is as before (or missing); the user may go on
+  DataInTmp,  // the data are only in tmp.mdb; nothing may touch it now
 };
 
 // tmp.mdb in the folder of path.

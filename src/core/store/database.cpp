@@ -144,8 +144,8 @@ bool Database::VerifyPassword(const QString& schema, const QString& password) {
 }
 
 bool Database::StorePassword(const QString& password) {
-  if (!Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") +
-            QString::fromLatin1(kPasswordTable) + QStringLiteral(" (qSalt TEXT, qHash TEXT)")) ||
+  if (!Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + QString::fromLatin1(kPasswordTable) +
+            QStringLiteral(" (qSalt TEXT, qHash TEXT)")) ||
       !Exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(kPasswordTable)))
     return false;
   if (password.isEmpty()) return true;
@@ -158,8 +158,8 @@ bool Database::StorePassword(const QString& password) {
 }
 
 bool Database::EnsureRollbackJournal(const QString& schema) {
-  Statement st = Prepare(QStringLiteral("PRAGMA ") + QuoteName(schema) +
-                         QStringLiteral(".journal_mode"));
+  Statement st =
+      Prepare(QStringLiteral("PRAGMA ") + QuoteName(schema) + QStringLiteral(".journal_mode"));
   if (!st.IsValid()) return false;
   if (!st.Next()) return !st.HasFailed();
   const bool wal = st.ColumnText(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;

@@ -15,9 +15,12 @@ const QString kStartWord = QStringLiteral("稼動");
 bool EnsureCommonDb(const CommonDbSteps& steps) {
   const QString path = App().DataFilePaths.value(0);
   switch (CheckFileExists(path)) {
-    case FileCheck::Exists: return !steps.load || steps.load();
-    case FileCheck::GaveUp: return true;
-    case FileCheck::Missing: break;
+    case FileCheck::Exists:
+      return !steps.load || steps.load();
+    case FileCheck::GaveUp:
+      return true;
+    case FileCheck::Missing:
+      break;
   }
   while (!CreateDataFile(0))
     if (!FileErrorRetry(kStartWord)) return false;
@@ -37,9 +40,8 @@ bool EnsureGroupDbs(const QString& earlierText, bool earlierBusy) {
       const FileCheck check = CheckFileExists(App().DataFilePaths.value(i));
       if (check == FileCheck::Exists) break;
       if (check == FileCheck::Missing) {
-        CurrentFeedback().SetStatusLabel(true, QStringLiteral("必要なファイルを作成中です・・・（%1/%2）")
-                                                   .arg(i)
-                                                   .arg(groups));
+        CurrentFeedback().SetStatusLabel(
+            true, QStringLiteral("必要なファイルを作成中です・・・（%1/%2）").arg(i).arg(groups));
         shown = true;
         if (CreateDataFile(i)) break;
       }

@@ -36,9 +36,9 @@ QString TableRecordset::Qualified() const {
 }
 
 bool TableRecordset::LoadFields() {
-  Statement info = db_.Prepare(QStringLiteral("PRAGMA ") + QuoteName(schema_) +
-                               QStringLiteral(".table_info(") + QuoteName(table_) +
-                               QLatin1Char(')'));
+  Statement info =
+      db_.Prepare(QStringLiteral("PRAGMA ") + QuoteName(schema_) + QStringLiteral(".table_info(") +
+                  QuoteName(table_) + QLatin1Char(')'));
   if (!info.IsValid()) return false;
   QList<FieldDef> found;
   while (info.Next()) found << FieldFromDeclaration(info.ColumnText(1), info.ColumnText(2));
@@ -119,16 +119,16 @@ bool TableRecordset::FindIndexFields(const QString& indexName, QStringList& fiel
 bool TableRecordset::SetIndex(const QString& indexName) {
   QStringList fields;
   if (!FindIndexFields(indexName, fields))
-    return FailStore(dberr::kNoSuchIndex,
-                     QStringLiteral("'") + indexName + QStringLiteral("' is not an index of ") + table_);
+    return FailStore(dberr::kNoSuchIndex, QStringLiteral("'") + indexName +
+                                              QStringLiteral("' is not an index of ") + table_);
   QStringList where, order;
   for (const QString& f : fields) {
     where << QuoteName(f) + QStringLiteral("=?");
     order << QuoteName(f);
   }
-  Statement seek = db_.Prepare(QStringLiteral("SELECT rowid FROM ") + Qualified() +
-                               QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")) +
-                               QStringLiteral(" LIMIT 1"));
+  Statement seek =
+      db_.Prepare(QStringLiteral("SELECT rowid FROM ") + Qualified() + QStringLiteral(" WHERE ") +
+                  where.join(QStringLiteral(" AND ")) + QStringLiteral(" LIMIT 1"));
   if (!seek.IsValid()) return false;
   indexName_ = indexName;
   indexFields_ = fields;
@@ -183,7 +183,8 @@ bool TableRecordset::PrepareEnds() {
     asc << QuoteName(f);
     desc << QuoteName(f) + QStringLiteral(" DESC");
   }
-  const QString base = QStringLiteral("SELECT rowid FROM ") + Qualified() + QStringLiteral(" ORDER BY ");
+  const QString base =
+      QStringLiteral("SELECT rowid FROM ") + Qualified() + QStringLiteral(" ORDER BY ");
   Statement first = db_.Prepare(base + asc.join(QLatin1Char(',')) + QStringLiteral(" LIMIT 1"));
   Statement last = db_.Prepare(base + desc.join(QLatin1Char(',')) + QStringLiteral(" LIMIT 1"));
   if (!first.IsValid() || !last.IsValid()) return false;
@@ -290,8 +291,7 @@ bool TableRecordset::SetRawValue(int i, const sqlite3_value* value) {
             sqlite3_value_bytes16(const_cast<sqlite3_value*>(value)) / 2 <= f.size);
   } else if (!fits && type == SQLITE_INTEGER) {
     const qint64 v = sqlite3_value_int64(const_cast<sqlite3_value*>(value));
-    fits = f.type == FieldType::Currency ||
-           (f.type == FieldType::Boolean && (v == 0 || v == 1)) ||
+    fits = f.type == FieldType::Currency || (f.type == FieldType::Boolean && (v == 0 || v == 1)) ||
            (f.type == FieldType::Long && v >= std::numeric_limits<qint32>::min() &&
             v <= std::numeric_limits<qint32>::max());
   }
@@ -371,11 +371,14 @@ bool TableRecordset::CheckValue(int i, const QVariant& in, QVariant& out) const 
         return FailStore(dberr::kTypeMismatch, QStringLiteral("not a number: ") + f.name);
       if (f.type == FieldType::Long &&
           (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max()))
-        return FailStore(dberr::kNumericOverflow, QStringLiteral("numeric field overflow: ") + f.name);
+        return FailStore(dberr::kNumericOverflow,
+                         QStringLiteral("numeric field overflow: ") + f.name);
       out = QVariant(v);
       return true;
     }
-    case FieldType::Any: out = in; return true;
+    case FieldType::Any:
+      out = in;
+      return true;
   }
   return false;
 }

@@ -1,15 +1,16 @@
 // Compaction of one file and of the whole data folder ("dbc").
+#include "core/store/compact.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/store/compact.h"
 #include "core/store/transfer.h"
+#include "store_fixtures.h"
 #include "support/recording_feedback.h"
 #include "support/scripted_answerer.h"
-#include "store_fixtures.h"
 
 namespace lks::test {
 namespace {
@@ -30,6 +31,13 @@ TEST(CompactFileTest, ShrinksTheFileKeepsDataAndPasswordAndRemovesTmp) {
   EXPECT_FALSE(QFile::exists(folder.File("tmp.mdb")));
   EXPECT_EQ(KeysIn(folder.Group(1)), DocKeys(36, 5));
   EXPECT_EQ(IntegrityCheck(folder.Group(1)), QStringLiteral("ok"));
+  auto db = Database::OpenExisting(folder.Group(1));
+  ASSERT_TRUE(db);
+  Statement version = db->Prepare("PRAGMA user_version");
+  ASSERT_TRUE(version.Next());
+  EXPECT_EQ(version.ColumnInt64(0), kSchemaVersion);
+  version = Statement();
+  db.reset();
   DbHandle h;
   EXPECT_FALSE(OpenTable(folder.Group(1), "other", "TblDoc", OpenMode::ReadShared, false, h));
   CloseTable(h, CloseMode::Leave);
@@ -61,7 +69,8 @@ TEST(CompactFileTest, AFailureGivesTheFileItsNameBackAndAsksToRetry) {
   EXPECT_FALSE(CompactFile(folder.Group(1), "wrong"));
   ASSERT_EQ(answers.boxes.size(), 2);
   EXPECT_EQ(answers.boxes[0].title, QStringLiteral("■ ファイルエラー ■"));
-  EXPECT_TRUE(answers.boxes[0].text.contains(QStringLiteral("ファイルエラーのため、最適化できません。")));
+  EXPECT_TRUE(
+      answers.boxes[0].text.contains(QStringLiteral("ファイルエラーのため、最適化できません。")));
   QFile f(folder.Group(1));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), original);
@@ -76,9 +85,9 @@ TEST(CompactFileTest, ATmpThatCannotBeRemovedStopsBeforeTheFileIsTouched) {
   ASSERT_TRUE(AddDocs(folder.Group(1), 1, 3, 2));
   const QString tmp = folder.File("tmp.mdb");
   ASSERT_TRUE(QDir().mkpath(tmp + "/keep"));  // a folder: cannot be deleted as a file
-  answers.Answer(MsgAnswer::Yes);  // run
-  answers.Answer(MsgAnswer::No);   // the error box of the delete: give up
-  answers.Answer(MsgAnswer::No);   // do not go on
+  answers.Answer(MsgAnswer::Yes);             // run
+  answers.Answer(MsgAnswer::No);              // the error box of the delete: give up
+  answers.Answer(MsgAnswer::No);              // do not go on
   CompactFiles("元", Passwords().dataFiles, "", {folder.Group(1), folder.Group(1)});
   ASSERT_EQ(answers.boxes.size(), 3);
   EXPECT_EQ(answers.boxes[1].title, QStringLiteral("■ エラー ■"));
@@ -98,14 +107,16 @@ TEST(CompactFilesTest, CountsOnlyExistingFilesAndEndsWithItsBox) {
   ASSERT_EQ(answers.boxes.size(), 2);
   EXPECT_EQ(answers.boxes[0].title, kTitle);
   EXPECT_EQ(answers.boxes[0].text,
-            QStringLiteral("ファイル最適化を実行します。\r（注意：他のＰＣ（パソコン）で『ルクサン "
-                           "5.0』が使用されていないことを確認してから実行してください）\r\rよろしいですか？"));
+            QStringLiteral(
+                "ファイル最適化を実行します。\r（注意：他のＰＣ（パソコン）で『ルクサン "
+                "5.0』が使用されていないことを確認してから実行してください）\r\rよろしいですか？"));
   EXPECT_EQ(answers.boxes[0].buttons, MsgButtons::YesNo);
   EXPECT_EQ(answers.boxes[1].title, kTitle);
   EXPECT_EQ(answers.boxes[1].text, QStringLiteral("ファイル最適化を終了しました。"));
-  EXPECT_EQ(feedback.statusTexts,
-            (QStringList{"ファイル最適化中です…（1/51）", "ファイル最適化中です…（2/51）",
-                         "ファイル最適化中です…（3/51）", "「初期メニュ」のメニュを選択してください。"}));
+  EXPECT_EQ(
+      feedback.statusTexts,
+      (QStringList{"ファイル最適化中です…（1/51）", "ファイル最適化中です…（2/51）",
+                   "ファイル最適化中です…（3/51）", "「初期メニュ」のメニュを選択してください。"}));
   EXPECT_FALSE(feedback.lastBusy);
   for (int i : {0, 3, 50}) EXPECT_EQ(IntegrityCheck(folder.Group(i)), QStringLiteral("ok"));
 }
@@ -117,7 +128,8 @@ TEST(CompactFilesTest, NoDoesNothingAndAFailureAsksWhetherToGoOn) {
   ASSERT_TRUE(CreateDataFile(1));
   CompactFiles("元", Passwords().dataFiles, "", {folder.Group(1)});
   ASSERT_EQ(answers.boxes.size(), 1);
-  EXPECT_EQ(answers.boxes[0].text, QStringLiteral("ファイル最適化を実行します。\r\rよろしいですか？"));
+  EXPECT_EQ(answers.boxes[0].text,
+            QStringLiteral("ファイル最適化を実行します。\r\rよろしいですか？"));
   EXPECT_EQ(feedback.statusTexts, QStringList{"元"});
 
   answers.boxes.clear();

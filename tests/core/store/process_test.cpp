@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 #include <QRandomGenerator>
+#include <QThread>
 #include <memory>
 
 #include "core/shell/answerer.h"
@@ -124,8 +124,8 @@ TEST(ProcessTest, SharedReadersDoNotBlockEachOtherButKeepWritersOut) {
   EXPECT_EQ(KeysIn(folder.Group(1)), DocKeys(1, 2));
 
   DbHandle h;
-  EXPECT_FALSE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc",
-                         OpenMode::WriteExclusive, true, h));
+  EXPECT_FALSE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc", OpenMode::WriteExclusive,
+                         true, h));
   EXPECT_EQ(LastStoreError().number, dberr::kFileInUse);
   CloseTable(h, CloseMode::Rollback);
   Child counter({"count", folder.Group(1)});
@@ -133,8 +133,8 @@ TEST(ProcessTest, SharedReadersDoNotBlockEachOtherButKeepWritersOut) {
 
   reader1.Release();
   reader2.Release();
-  EXPECT_TRUE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc",
-                        OpenMode::WriteExclusive, true, h));
+  EXPECT_TRUE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc", OpenMode::WriteExclusive,
+                        true, h));
   CloseTable(h, CloseMode::Commit);
 }
 
@@ -157,7 +157,8 @@ class CrashTest : public ::testing::Test {
     ASSERT_TRUE(QFile::copy(folder.File("dst.orig"), folder.Group(2)));
   }
   QStringList TransferArgs(const QString& pauseAt = "0") {
-    return {"transfer", "22", folder.Group(1), folder.Group(2), "1", QString::number(kDocs), pauseAt};
+    return {"transfer", "22", folder.Group(1), folder.Group(2), "1", QString::number(kDocs),
+            pauseAt};
   }
   // Both files pass the integrity check and hold all or none of the move.
   // Returns 0 for none, 1 for all.

@@ -12,12 +12,12 @@
 #include <iostream>
 #include <string>
 
+#include "../store_fixtures.h"
 #include "core/shell/environment.h"
 #include "core/store/access.h"
 #include "core/store/data_files.h"
 #include "core/store/store_error.h"
 #include "core/store/transfer.h"
-#include "../store_fixtures.h"
 
 namespace {
 
