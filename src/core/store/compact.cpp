@@ -36,6 +36,8 @@ bool SameCounts(Database& fresh) {
   return true;
 }
 
+bool IsCompleteCopy(const QString& tmp, const QString& path, const QString& password);
+
 // Compacts tmp into a new file at path and checks it.
 bool CompactInto(const QString& tmp, const QString& path, const QString& password) {
   {
@@ -46,6 +48,11 @@ bool CompactInto(const QString& tmp, const QString& path, const QString& passwor
   }
   if (!SyncFileToDisk(path))
     return FailStore(dberr::kDiskError, QStringLiteral("cannot sync ") + path);
+  return IsCompleteCopy(tmp, path, password);
+}
+
+// The file at path is whole and holds as many records in every table as tmp.
+bool IsCompleteCopy(const QString& tmp, const QString& path, const QString& password) {
   auto fresh = Database::OpenExisting(path);
   if (!fresh || !CheckDataSchema(*fresh, QStringLiteral("main"), password) ||
       !fresh->Attach(tmp, QStringLiteral("old")))
@@ -61,6 +68,19 @@ bool PutBack(const QString& tmp, const QString& path) {
   if (QFileInfo::exists(path) && !QFile::remove(path)) return false;
   QFile::remove(path + QStringLiteral("-journal"));
   return QFile::rename(tmp, path);
+}
+
+// While the data live in tmp.mdb, "tmp.mdb.name" beside it holds the name
+// of the file they belong to, so that an interrupted compaction can be undone.
+QString MarkerPath(const QString& tmp) { return tmp + QStringLiteral(".name"); }
+
+bool WriteMarker(const QString& tmp, const QString& path) {
+  QFile f(MarkerPath(tmp));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const QByteArray name = QFileInfo(path).fileName().toUtf8();
+  const bool ok = f.write(name) == name.size();
+  f.close();
+  return ok && SyncFileToDisk(MarkerPath(tmp));
 }
 
 void TellDataInTmp(const QString& tmp, const QString& path) {
@@ -92,19 +112,57 @@ CompactResult CompactFileWithResult(const QString& path, const QString& password
       break;
   }
   const QString tmp = CompactTempPath(path);
+  const PathParts parts = SplitPath(path);
   for (;;) {
+    // A tmp.mdb that still holds the only copy of a file is never deleted.
+    if (!RecoverInterruptedCompaction(parts.drive + parts.folder, password))
+      return CompactResult::DataInTmp;
     if (!DeleteFileRetry(tmp)) return CompactResult::Failed;
-    if (!QFile::rename(path, tmp)) return CompactResult::Failed;
+    if (!WriteMarker(tmp, path)) {
+      QFile::remove(MarkerPath(tmp));
+      return CompactResult::Failed;
+    }
+    if (!QFile::rename(path, tmp)) {
+      QFile::remove(MarkerPath(tmp));
+      return CompactResult::Failed;
+    }
     if (CompactInto(tmp, path, password)) {
       DeleteFileRetry(tmp);
+      if (!QFileInfo::exists(tmp)) QFile::remove(MarkerPath(tmp));
       return CompactResult::Done;
     }
     if (!PutBack(tmp, path)) {
       TellDataInTmp(tmp, path);
       return CompactResult::DataInTmp;
     }
+    QFile::remove(MarkerPath(tmp));
     if (!FileErrorRetry(QStringLiteral("最適化"))) return CompactResult::Failed;
   }
+}
+
+bool RecoverInterruptedCompaction(const QString& folder, const QString& password) {
+  const QString tmp = AddBackslash(folder) + QStringLiteral("tmp.mdb");
+  QFile marker(MarkerPath(tmp));
+  if (!marker.exists()) return true;
+  if (!marker.open(QIODevice::ReadOnly)) return false;
+  const QString name = QString::fromUtf8(marker.readAll()).trimmed();
+  marker.close();
+  if (!QFileInfo::exists(tmp) || name.isEmpty()) {
+    marker.remove();
+    return true;
+  }
+  const QString target = AddBackslash(folder) + name;
+  // A whole compacted file beside a copy of its data: the copy may go.
+  if (QFileInfo::exists(target) && IsCompleteCopy(tmp, target, password)) {
+    marker.remove();
+    return true;
+  }
+  if (!PutBack(tmp, target)) {
+    TellDataInTmp(tmp, target);
+    return false;
+  }
+  marker.remove();
+  return true;
 }
 
 bool CompactFile(const QString& path, const QString& password) {

@@ -3,6 +3,7 @@
 #include "core/shell/app_state.h"
 #include "core/shell/feedback.h"
 #include "core/shell/file_utils.h"
+#include "core/store/compact.h"
 #include "core/store/data_files.h"
 #include "core/store/file_error.h"
 
@@ -56,6 +57,9 @@ bool EnsureGroupDbs(const QString& earlierText, bool earlierBusy) {
 }
 
 bool EnsureDataFiles(const CommonDbSteps& steps, const QString& earlierText, bool earlierBusy) {
+  // A file whose compaction was cut off must get its data back before a
+  // missing file would be created anew in its place.
+  RecoverInterruptedCompaction(App().DataFolder, Passwords().dataFiles);
   return EnsureCommonDb(steps) && EnsureGroupDbs(earlierText, earlierBusy);
 }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/store/ensure_files.h"
 #include "core/store/transfer.h"
 #include "store_fixtures.h"
 #include "support/recording_feedback.h"
@@ -94,6 +95,60 @@ TEST(CompactFileTest, ATmpThatCannotBeRemovedStopsBeforeTheFileIsTouched) {
   EXPECT_EQ(answers.boxes[2].text, QStringLiteral("ファイル最適化を続行しますか？"));
   EXPECT_EQ(KeysIn(folder.Group(1)), DocKeys(1, 3));
   EXPECT_TRUE(QFileInfo(tmp).isDir());
+}
+
+// The state a compaction cut off after the rename leaves behind: the data in
+// tmp.mdb, its owner's name beside it, and under the file's name whatever
+// the compaction had written so far (nothing, or a part).
+void CutOffCompaction(DataFolderFixture& folder, int group, const QByteArray* partial) {
+  ASSERT_TRUE(QFile::rename(folder.Group(group), folder.File("tmp.mdb")));
+  QFile marker(folder.File("tmp.mdb.name"));
+  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  marker.write(DataFileName(group).toUtf8());
+  marker.close();
+  if (partial) {
+    QFile f(folder.Group(group));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(*partial);
+  }
+}
+
+TEST(CompactRecoveryTest, StartUpGivesTheDataBackInsteadOfCreatingAnEmptyFile) {
+  const QByteArray part = QByteArray("SQLite format 3") + QByteArray(5000, '\0');
+  for (const QByteArray* partial : {static_cast<const QByteArray*>(nullptr), &part}) {
+    DataFolderFixture folder;
+    ScriptedAnswerer answers;
+    ASSERT_TRUE(EnsureDataFiles({}, QString(), false));
+    ASSERT_TRUE(AddDocs(folder.Group(4), 1, 6, 2));
+    CutOffCompaction(folder, 4, partial);
+    ASSERT_TRUE(EnsureDataFiles({}, QString(), false));
+    EXPECT_EQ(KeysIn(folder.Group(4)), DocKeys(1, 6));
+    EXPECT_FALSE(QFile::exists(folder.File("tmp.mdb")));
+    EXPECT_FALSE(QFile::exists(folder.File("tmp.mdb.name")));
+    EXPECT_TRUE(answers.boxes.isEmpty());
+  }
+}
+
+TEST(CompactRecoveryTest, TheNextCompactionRestoresFirstAndDropsOnlyAStaleCopy) {
+  DataFolderFixture folder;
+  ScriptedAnswerer answers;
+  for (int i : {1, 2}) ASSERT_TRUE(CreateDataFile(i));
+  ASSERT_TRUE(AddDocs(folder.Group(1), 1, 4, 2));
+  CutOffCompaction(folder, 1, nullptr);
+  // Compacting another file of the folder must not delete group 1's data.
+  ASSERT_TRUE(CompactFile(folder.Group(2), Passwords().dataFiles));
+  EXPECT_EQ(KeysIn(folder.Group(1)), DocKeys(1, 4));
+
+  // Cut off after the compacted file was complete: tmp.mdb is only a copy.
+  ASSERT_TRUE(QFile::copy(folder.Group(1), folder.File("tmp.mdb")));
+  QFile marker(folder.File("tmp.mdb.name"));
+  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  marker.write("lks50x01.mdb");
+  marker.close();
+  ASSERT_TRUE(CompactFile(folder.Group(2), Passwords().dataFiles));
+  EXPECT_EQ(KeysIn(folder.Group(1)), DocKeys(1, 4));
+  EXPECT_FALSE(QFile::exists(folder.File("tmp.mdb")));
+  EXPECT_FALSE(QFile::exists(folder.File("tmp.mdb.name")));
 }
 
 TEST(CompactFilesTest, CountsOnlyExistingFilesAndEndsWithItsBox) {
