@@ -145,8 +145,8 @@ bool CopyRecordTo(Recordset& source, Recordset& destination, const QString& newK
   for (int i = 0; i < source.FieldCount(); ++i) {
     bool ok;
     if (rawSource && rawDestination) {
-      const sqlite3_value* raw = rawSource->RawField(i);
-      ok = raw && rawDestination->SetRawValue(i, raw);
+      const RawValue* raw = rawSource->RawField(i);
+      ok = raw && rawDestination->SetRawValue(i, *raw);
     } else {
       ok = source.Fetch(i, v) && destination.SetValue(i, v);
     }

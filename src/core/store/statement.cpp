@@ -43,37 +43,28 @@ bool FailSqlite(sqlite3* db, int rc, const QString& what) {
   return FailStore(ErrorNumberOf(rc), text);
 }
 
-RawValue::RawValue(const sqlite3_value* value)
-    : value_(value ? sqlite3_value_dup(value) : nullptr) {}
-
-RawValue::~RawValue() { sqlite3_value_free(value_); }
-
-RawValue& RawValue::operator=(RawValue&& other) noexcept {
-  if (this != &other) {
-    sqlite3_value_free(value_);
-    value_ = other.value_;
-    other.value_ = nullptr;
-  }
-  return *this;
+RawValue::RawValue(const sqlite3_value* value) {
+  if (value) value_.reset(sqlite3_value_dup(value), &sqlite3_value_free);
 }
 
 QVariant RawValue::ToVariant() const {
-  if (!value_) return {};
-  switch (sqlite3_value_type(value_)) {
+  sqlite3_value* value = value_.get();
+  if (!value) return {};
+  switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
       return {};
     case SQLITE_INTEGER:
-      return QVariant(qint64(sqlite3_value_int64(value_)));
+      return QVariant(qint64(sqlite3_value_int64(value)));
     case SQLITE_FLOAT:
-      return QVariant(sqlite3_value_double(value_));
+      return QVariant(sqlite3_value_double(value));
     case SQLITE_BLOB:
-      return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(value_)),
-                                 sqlite3_value_bytes(value_)));
+      return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(value)),
+                                 sqlite3_value_bytes(value)));
     default: {
-      const void* p = sqlite3_value_text16(value_);
+      const void* p = sqlite3_value_text16(value);
       if (!p) return QVariant(QString());
       return QVariant(QString(static_cast<const QChar*>(p),
-                              sqlite3_value_bytes16(value_) / qsizetype(sizeof(char16_t))));
+                              sqlite3_value_bytes16(value) / qsizetype(sizeof(char16_t))));
     }
   }
 }

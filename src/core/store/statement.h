@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -58,18 +59,15 @@ class RawValue {
  public:
   RawValue() = default;
   explicit RawValue(const sqlite3_value* value);
-  ~RawValue();
-  RawValue(RawValue&& other) noexcept : value_(other.value_) { other.value_ = nullptr; }
-  RawValue& operator=(RawValue&& other) noexcept;
-  RawValue(const RawValue& other) : RawValue(other.value_) {}
-  RawValue& operator=(const RawValue& other) { return *this = RawValue(other); }
 
   bool IsSet() const { return value_ != nullptr; }
-  const sqlite3_value* Get() const { return value_; }
+  const sqlite3_value* Get() const { return value_.get(); }
   QVariant ToVariant() const;
 
  private:
-  sqlite3_value* value_ = nullptr;
+  // Copies of a RawValue share one engine value: a record copied field by
+  // field copies each text once.
+  std::shared_ptr<sqlite3_value> value_;
 };
 
 // Records the error of the connection (code rc) as a store error; returns false.

@@ -274,30 +274,30 @@ bool TableRecordset::Fetch(int i, QVariant& out) {
   return true;
 }
 
-const sqlite3_value* TableRecordset::RawField(int i) {
+const RawValue* TableRecordset::RawField(int i) {
   if (i < 0 || i >= fields_.size() || editMode_ != EditMode::None || !LoadRow()) return nullptr;
-  return row_[size_t(i)].Get();
+  return &row_[size_t(i)];
 }
 
-bool TableRecordset::SetRawValue(int i, const sqlite3_value* value) {
-  if (editMode_ == EditMode::None || i < 0 || i >= fields_.size() || !value)
-    return SetValue(i, RawValue(value).ToVariant());
+bool TableRecordset::SetRawValue(int i, const RawValue& raw) {
+  if (editMode_ == EditMode::None || i < 0 || i >= fields_.size() || !raw.IsSet())
+    return SetValue(i, raw.ToVariant());
+  auto* value = const_cast<sqlite3_value*>(raw.Get());
   const FieldDef& f = fields_[i];
-  const int type = sqlite3_value_type(const_cast<sqlite3_value*>(value));
+  const int type = sqlite3_value_type(value);
   bool fits = type == SQLITE_NULL || f.type == FieldType::Any;
   if (!fits && type == SQLITE_TEXT) {
     fits = f.type == FieldType::Memo ||
-           (f.type == FieldType::Text &&
-            sqlite3_value_bytes16(const_cast<sqlite3_value*>(value)) / 2 <= f.size);
+           (f.type == FieldType::Text && sqlite3_value_bytes16(value) / 2 <= f.size);
   } else if (!fits && type == SQLITE_INTEGER) {
-    const qint64 v = sqlite3_value_int64(const_cast<sqlite3_value*>(value));
+    const qint64 v = sqlite3_value_int64(value);
     fits = f.type == FieldType::Currency || (f.type == FieldType::Boolean && (v == 0 || v == 1)) ||
            (f.type == FieldType::Long && v >= std::numeric_limits<qint32>::min() &&
             v <= std::numeric_limits<qint32>::max());
   }
   // Anything else takes the checked path with its conversions and errors.
-  if (!fits) return SetValue(i, RawValue(value).ToVariant());
-  rawBuffer_[size_t(i)] = RawValue(value);
+  if (!fits) return SetValue(i, raw.ToVariant());
+  rawBuffer_[size_t(i)] = raw;
   buffer_[size_t(i)] = QVariant();
   return true;
 }

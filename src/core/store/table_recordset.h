@@ -44,8 +44,8 @@ class TableRecordset final : public Recordset {
   // The current record's field as the engine holds it, and setting an edit
   // buffer field from such a value (checked like SetValue): a record copy
   // without text conversions.
-  const sqlite3_value* RawField(int i);
-  bool SetRawValue(int i, const sqlite3_value* value);
+  const RawValue* RawField(int i);
+  bool SetRawValue(int i, const RawValue& value);
 
   const QString& TableName() const { return table_; }
   const QStringList& IndexFields() const { return indexFields_; }
