@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "print_qstring.h"
+
 using namespace lks;
 
 namespace {

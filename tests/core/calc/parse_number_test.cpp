@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "print_qstring.h"
+
 using namespace lks;
 
 TEST(ParseNumber, FixedPointReadsEveryUsualFormExactly) {

@@ -4,6 +4,7 @@
 
 #include "core/calc/parse_number.h"
 #include "core/shell/app_state.h"
+#include "print_qstring.h"
 
 using namespace lks;
 
