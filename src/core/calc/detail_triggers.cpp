@@ -29,7 +29,8 @@ bool DetailDeletePressed(Sheet& detail, const Sheet& format) {
   if (!App().EventsEnabled) return false;
   const int col = detail.ActiveCol();
   const int row = detail.ActiveRow();
-  if (!DetailCol::IsInput(col)) return false;
+  // A locked cell (an input a special row has no use for) is not the user's to change.
+  if (!DetailCol::IsInput(col) || detail.Locked(col, row)) return false;
   detail.SetText(col, row, QString());
   App().DocModified = true;
   RecalcRow(detail, format, row);

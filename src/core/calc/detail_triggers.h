@@ -15,8 +15,9 @@ class Sheet;
 // document modified.
 void DetailCellChanged(Sheet& detail, const Sheet& format, int col, int row);
 
-// Delete on the detail sheet: in one of those columns the active cell is
-// emptied and recomputed as after a change. True when the key was used here.
+// Delete on the detail sheet: in one of those columns the active cell, unless
+// locked, is emptied and recomputed as after a change. True when the key was
+// used here.
 bool DetailDeletePressed(Sheet& detail, const Sheet& format);
 
 // The command a button of the detail sheet runs: the rate calculator in the

@@ -178,6 +178,12 @@ TEST_F(DetailRowTest, DeleteInAnInputColumnEmptiesAndRecomputes) {
   EXPECT_EQ(Cell(Col::kAmount, 1), QString());
   EXPECT_EQ(Cell(Col::kAmount, 3), QString());
 
+  // A locked input of a special row is left alone.
+  Row(2, RowType::Discount, {{Col::kQuantity, "9"}});
+  detail.SetActiveCell(Col::kQuantity, 2);
+  EXPECT_FALSE(DetailDeletePressed(detail, format));
+  EXPECT_EQ(Cell(Col::kQuantity, 2), QStringLiteral("9"));
+
   detail.SetActiveCell(Col::kName1, 1);
   detail.SetText(Col::kName1, 1, QStringLiteral("品名"));
   EXPECT_FALSE(DetailDeletePressed(detail, format));

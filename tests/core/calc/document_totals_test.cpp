@@ -255,3 +255,18 @@ TEST_F(DocumentTotalsTest, TaxThatLeavesTheRangeIsAnError) {
   ASSERT_TRUE(Totals().ok);  // own rates of a tax-free document carry no tax
   EXPECT_EQ(answers.boxes.size(), 2);
 }
+
+TEST(TotalsTable, CellsOutsideTheTableReadAsZeroAndAreNotWritten) {
+  TotalsTable t(2);
+  t.Set(Tax, Gross, 2, F("5"));
+  t.Set(Tax, Gross, 3, F("7"));  // beyond the last page
+  t.Set(4, Amount, 0, F("7"));   // no such part
+  t.Set(Inc, 5, 0, F("7"));      // no such measure
+  EXPECT_EQ(t.At(Tax, Gross, 2), F("5"));
+  EXPECT_EQ(t.At(Tax, Gross, 3), Fixed());
+  EXPECT_EQ(t.At(0, Amount, 0), Fixed());
+  EXPECT_EQ(t.At(Inc, Amount, -1), Fixed());
+  t.Set(Tax, Gross, 2, Fixed());
+  EXPECT_TRUE(t.IsAllZero());
+  EXPECT_EQ(TotalsTable(-3).PageCount(), 0);
+}
