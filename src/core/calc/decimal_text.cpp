@@ -69,6 +69,8 @@ DecimalParts SplitDecimal(bool separators, int maxLength, QStringView text) {
 
   QString intDigits;
   QString fracDigits;
+  intDigits.reserve(text.size());
+  fracDigits.reserve(text.size());
   bool pointSeen = false;
   for (QChar c : text) {
     if (IsDigit(c)) {

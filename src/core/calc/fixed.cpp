@@ -60,18 +60,6 @@ QString Fixed::ToText() const {
   return text;
 }
 
-std::optional<Fixed> Fixed::Add(Fixed other) const {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(raw_, other.raw_, &sum)) return std::nullopt;
-  return FromRaw(sum);
-}
-
-std::optional<Fixed> Fixed::Sub(Fixed other) const {
-  std::int64_t difference = 0;
-  if (__builtin_sub_overflow(raw_, other.raw_, &difference)) return std::nullopt;
-  return FromRaw(difference);
-}
-
 std::optional<Fixed> Fixed::Mul(Fixed other) const {
   return FromWide(DivideHalfEven(Wide(raw_) * other.raw_, kScale));
 }
