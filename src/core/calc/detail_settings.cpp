@@ -2,6 +2,7 @@
 
 #include "core/calc/detail_layout.h"
 #include "core/calc/parse_number.h"
+#include "core/masters/initial_settings.h"
 #include "core/shell/app_state.h"
 #include "core/shell/sheet.h"
 
@@ -16,6 +17,23 @@ int ItemNumber(const Sheet& format, int row) {
 }
 
 }  // namespace
+
+DetailSheetDefaults DetailDefaultsFrom(const InitialSettings& initial) {
+  DetailSheetDefaults d;
+  d.columnHeadings.clear();
+  for (const QString& heading : initial.DetailColumnNames) d.columnHeadings << heading;
+  // KanjiInput: header №, header 郵便番号, then 品名１, 品名２, 単位, 摘要.
+  d.kanjiName1 = initial.KanjiInput[2];
+  d.kanjiName2 = initial.KanjiInput[3];
+  d.kanjiUnit = initial.KanjiInput[4];
+  d.kanjiRemark = initial.KanjiInput[5];
+  d.separatorsQuantity = initial.ThousandsSeparators[0];
+  d.separatorsUnitPrice = initial.ThousandsSeparators[1];
+  d.separatorsAmount = initial.ThousandsSeparators[2];
+  d.separatorsRate = initial.ThousandsSeparators[3];
+  d.linesPerPage = initial.lAamLinS;
+  return d;
+}
 
 int NormalDigitSetting(int stored) { return stored >= 1 && stored <= 5 ? stored : 1; }
 

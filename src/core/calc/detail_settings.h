@@ -31,6 +31,10 @@ struct DetailSheetDefaults {
   int linesPerPage = 20;
 };
 
+struct InitialSettings;
+// The part of the initial settings the detail sheet uses.
+DetailSheetDefaults DetailDefaultsFrom(const InitialSettings& initial);
+
 // The document's own settings, from column 1 of its format sheet.
 struct DocumentSettings {
   TaxKind taxKind = TaxKind::IncludedHalfUp;  // row 5; invalid counts as 1

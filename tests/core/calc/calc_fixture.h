@@ -10,7 +10,7 @@
 #include "core/calc/detail_sheet.h"
 #include "core/shell/app_state.h"
 #include "core/shell/sheet.h"
-#include "print_qstring.h"
+#include "support/qt_printers.h"
 
 namespace lks::test {
 

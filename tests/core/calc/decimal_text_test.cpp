@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/calc/parse_number.h"
-#include "print_qstring.h"
+#include "support/qt_printers.h"
 
 using namespace lks;
 

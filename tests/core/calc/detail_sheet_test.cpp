@@ -3,6 +3,7 @@
 #include "calc_fixture.h"
 #include "core/calc/detail_calc.h"
 #include "core/calc/detail_triggers.h"
+#include "core/masters/initial_settings.h"
 
 using namespace lks;
 using lks::test::DetailSheetTest;
@@ -293,4 +294,33 @@ TEST_F(DetailSheetTest, DiscountSwitchesRewriteDiscountRows) {
   EXPECT_EQ(Cell(Col::kGrossAmount, 4), QStringLiteral("300"));
   // The normal row is not touched.
   EXPECT_EQ(Cell(Col::kCostAmount, 1), QStringLiteral("600"));
+}
+
+TEST(DetailDefaults, TakenFromTheInitialSettings) {
+  InitialSettings initial;
+  // A fresh installation gives the same as the record's own defaults.
+  const DetailSheetDefaults fresh = DetailDefaultsFrom(initial);
+  const DetailSheetDefaults plain;
+  EXPECT_EQ(fresh.columnHeadings, plain.columnHeadings);
+  EXPECT_EQ(fresh.linesPerPage, plain.linesPerPage);
+  EXPECT_TRUE(fresh.kanjiName1 && fresh.kanjiName2 && fresh.kanjiUnit && fresh.kanjiRemark);
+  EXPECT_TRUE(fresh.separatorsQuantity && fresh.separatorsUnitPrice && fresh.separatorsAmount);
+  EXPECT_FALSE(fresh.separatorsRate);
+
+  initial.DetailColumnNames[6] = QStringLiteral("売価");
+  initial.KanjiInput = {true, true, false, true, false, true};
+  initial.ThousandsSeparators = {false, true, false, true};
+  initial.lAamLinS = 12;
+  const DetailSheetDefaults d = DetailDefaultsFrom(initial);
+  EXPECT_EQ(d.columnHeadings.value(6), QStringLiteral("売価"));
+  EXPECT_EQ(d.columnHeadings.size(), 15);
+  EXPECT_FALSE(d.kanjiName1);
+  EXPECT_TRUE(d.kanjiName2);
+  EXPECT_FALSE(d.kanjiUnit);
+  EXPECT_TRUE(d.kanjiRemark);
+  EXPECT_FALSE(d.separatorsQuantity);
+  EXPECT_TRUE(d.separatorsUnitPrice);
+  EXPECT_FALSE(d.separatorsAmount);
+  EXPECT_TRUE(d.separatorsRate);
+  EXPECT_EQ(d.linesPerPage, 12);
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "print_qstring.h"
+#include "support/qt_printers.h"
 
 using namespace lks;
 

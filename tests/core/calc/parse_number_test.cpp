@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "print_qstring.h"
+#include "support/qt_printers.h"
 
 using namespace lks;
 
