@@ -1,0 +1,15 @@
+#pragma once
+// The program's look: Qt's own Japanese translations (so that standard
+// buttons and system dialogs read はい, いいえ, キャンセル), the Japanese UI
+// font, and the substitutions for the font names stored in layouts.
+class QApplication;
+
+namespace lks::gui {
+
+void SetUpJapaneseUi(QApplication& app);
+
+// Pixels for a length in twips on the primary screen (15 twips per pixel at 96 dpi).
+int TwipsToPixels(int twips);
+int PixelsToTwips(int pixels);
+
+}  // namespace lks::gui

@@ -1,0 +1,98 @@
+#include "gui/shell/version_dialog.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/shell/answerer.h"
+#include "core/shell/app_state.h"
+#include "core/shell/version_info.h"
+#include "gui/shell/product_icon.h"
+#include "gui/shell/widget_answerer.h"
+
+namespace lks::gui {
+namespace {
+
+QLabel* Title(const QString& text, int pointSize, const QColor& colour, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  QFont f = label->font();
+  f.setPointSize(pointSize);
+  f.setBold(true);
+  label->setFont(f);
+  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+  auto* shadow = new QGraphicsDropShadowEffect(label);
+  shadow->setOffset(1, 1);
+  shadow->setBlurRadius(0);
+  shadow->setColor(QColor(0xB0, 0xB8, 0xD0));
+  label->setGraphicsEffect(shadow);
+  return label;
+}
+
+}  // namespace
+
+VersionDialog::VersionDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Ver1"));
+  setWindowTitle(FrameTitle(QStringLiteral("バージョン情報")));
+  setWindowIcon(ProductIcon());
+  setStyleSheet(QStringLiteral("#Ver1 { background: white; }"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(20, 18, 20, 14);
+  layout->setSpacing(10);
+
+  auto* head = new QHBoxLayout;
+  auto* icon = new QLabel(this);
+  icon->setObjectName(QStringLiteral("picIcon"));
+  icon->setPixmap(ProductIcon().pixmap(64, 64));
+  icon->installEventFilter(this);
+  head->addWidget(icon, 0, Qt::AlignTop);
+  auto* titles = new QVBoxLayout;
+  titles->addWidget(Title(App().ProductTitle, 20, QColor(0, 0, 128), this));
+  titles->addWidget(Title(ProductSubtitle(), 11, QColor(0x20, 0x30, 0x60), this));
+  head->addSpacing(10);
+  head->addLayout(titles, 1);
+  layout->addLayout(head);
+
+  auto* notice = new QLabel(LegalNotice(), this);
+  notice->setObjectName(QStringLiteral("lblNotice"));
+  notice->setWordWrap(true);
+  notice->setStyleSheet(QStringLiteral("color: #404040; border-top: 1px solid #C8CEDA; padding-top: 8px;"));
+  layout->addWidget(notice);
+
+  auto* details = new QLabel(DisplayText(VersionDetailsText()).trimmed(), this);
+  details->setObjectName(QStringLiteral("lblDetails"));
+  details->setStyleSheet(QStringLiteral(
+      "QLabel { background: #F4F6FA; border: 1px solid #C8CEDA; padding: 8px 12px; }"));
+  details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(details);
+
+  auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("cmdClose"));
+  close->setDefault(true);
+  close->setMinimumWidth(100);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch(1);
+  bottom->addWidget(close);
+  layout->addLayout(bottom);
+}
+
+bool VersionDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    const auto mods = static_cast<QMouseEvent*>(event)->modifiers();
+    const auto all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if ((mods & all) == all) {
+      const QFileInfo program(QCoreApplication::applicationFilePath());
+      ShowInfo(App().ProductTitle, VersionStampText(program.lastModified()));
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace lks::gui
