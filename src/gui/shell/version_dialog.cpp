@@ -64,7 +64,9 @@ VersionDialog::VersionDialog(QWidget* parent) : QDialog(parent) {
   notice->setStyleSheet(QStringLiteral("color: #404040; border-top: 1px solid #C8CEDA; padding-top: 8px;"));
   layout->addWidget(notice);
 
-  auto* details = new QLabel(DisplayText(VersionDetailsText()).trimmed(), this);
+  QString detailsText = DisplayText(VersionDetailsText());
+  if (detailsText.endsWith(QLatin1Char('\n'))) detailsText.chop(1);  // the last line's break
+  auto* details = new QLabel(detailsText, this);
   details->setObjectName(QStringLiteral("lblDetails"));
   details->setStyleSheet(QStringLiteral(
       "QLabel { background: #F4F6FA; border: 1px solid #C8CEDA; padding: 8px 12px; }"));
