@@ -47,7 +47,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setStyleSheet(QStringLiteral(
       "QToolBar { spacing: 1px; padding: 1px 4px; border: none; "
       "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FAFBFD, stop:1 #E6EAF2); }"
-      "QToolBar QToolButton { padding: 3px 5px; min-width: 26px; }"
+      "QToolBar QToolButton { padding: 3px 4px; margin: 1px 0px; min-width: 26px; font-size: 9pt;"
+      "  border: 1px solid #C3CBDA; border-radius: 3px;"
+      "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #E9EDF5); }"
+      "QToolBar QToolButton:hover { border-color: #6F8BC0; background: #FFFFFF; }"
+      "QToolBar QToolButton:pressed { background: #C9D6EE; }"
+      "QToolBar QToolButton:disabled { color: #A8AEB8; border-color: #D8DDE6; background: #F1F3F7; }"
+      "QToolBar QToolButton[popupMode=\"2\"] { padding-right: 10px; }"
+      "QToolBar::separator { width: 7px; }"
       "QStatusBar { background: #ECEFF4; }"));
 
   BuildMenus();
@@ -86,14 +93,20 @@ QWidget* MainWindow::BuildScreens() {
     screen->setObjectName(QString::fromLatin1(s.name));
     auto* box = new QVBoxLayout(screen);
     box->setContentsMargins(0, 0, 0, 0);
-    // Stands in until the screen's sheets are placed here.
-    auto* placeholder = new QLabel(QString::fromUtf8(s.caption).trimmed(), screen);
+    box->setSpacing(0);
+    auto* caption = new QLabel(QString::fromUtf8(s.caption).trimmed(), screen);
+    caption->setObjectName(QStringLiteral("caption"));
+    caption->setStyleSheet(QStringLiteral(
+        "QLabel { color: white; font-weight: bold; padding: 3px 8px; "
+        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1C3FA8, stop:1 #7E9AD8); }"));
+    box->addWidget(caption);
+    // Stands in until the screen's sheet is placed here.
+    auto* placeholder = new QWidget(screen);
     placeholder->setObjectName(QStringLiteral("placeholder"));
-    placeholder->setAlignment(Qt::AlignCenter);
+    placeholder->setAttribute(Qt::WA_StyledBackground, true);
     placeholder->setStyleSheet(QStringLiteral(
-        "QLabel { background: white; color: #B8C0D0; border: 1px solid #C4CAD6; "
-        "font-size: 20pt; font-weight: bold; }"));
-    box->addWidget(placeholder);
+        "#placeholder { background: white; border: 1px solid #C4CAD6; border-top: none; }"));
+    box->addWidget(placeholder, 1);
     stack_->addWidget(screen);
     screens_.insert(QString::fromLatin1(s.code), screen);
   }

@@ -71,6 +71,11 @@ VersionDialog::VersionDialog(QWidget* parent) : QDialog(parent) {
   details->setStyleSheet(QStringLiteral(
       "QLabel { background: #F4F6FA; border: 1px solid #C8CEDA; padding: 8px 12px; }"));
   details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // The lines right-align their names with full-width spaces: a fixed-pitch font keeps them lined up.
+  QFont fixed = details->font();
+  fixed.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic")});
+  fixed.setStyleHint(QFont::TypeWriter);
+  details->setFont(fixed);
   layout->addWidget(details);
 
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
