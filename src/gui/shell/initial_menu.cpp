@@ -1,7 +1,6 @@
 #include "gui/shell/initial_menu.h"
 
 #include <QCloseEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include "core/shell/main_entry.h"
 #include "core/shell/startup.h"
 #include "gui/shell/product_icon.h"
+#include "gui/shell/title_label.h"
 #include "gui/shell/widget_feedback.h"
 
 namespace lks::gui {
@@ -39,21 +39,6 @@ const MenuButton kGroups[4][3] = {
      {"hlp", "  ヘルプ ", "「初期メニュ」のヘルプを表示します"},
      {"ver", "  バージョン情報 ", "『ルクサン』のバージョン情報を表示します"}},
 };
-
-QLabel* ShadowedTitle(const QString& text, int pointSize, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  QFont f = label->font();
-  f.setPointSize(pointSize);
-  f.setBold(true);
-  label->setFont(f);
-  label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-  auto* shadow = new QGraphicsDropShadowEffect(label);
-  shadow->setOffset(2, 2);
-  shadow->setBlurRadius(0);
-  shadow->setColor(QColor(0, 0, 64));
-  label->setGraphicsEffect(shadow);
-  return label;
-}
 
 }  // namespace
 
@@ -99,9 +84,9 @@ QWidget* InitialMenu::BuildTitle() {
   row->addWidget(icon);
   auto* titles = new QVBoxLayout;
   titles->setSpacing(2);
-  QLabel* product = ShadowedTitle(App().ProductTitle, 24, banner);
+  QLabel* product = ShadowedTitle(App().ProductTitle, 24, Qt::white, QColor(0, 0, 64), 2, banner);
   product->setObjectName(QStringLiteral("lblTitle"));
-  QLabel* menu = ShadowedTitle(QStringLiteral("【初期メニュ】"), 14, banner);
+  QLabel* menu = ShadowedTitle(QStringLiteral("【初期メニュ】"), 14, Qt::white, QColor(0, 0, 64), 2, banner);
   menu->setObjectName(QStringLiteral("lblSubTitle"));
   titles->addWidget(product);
   titles->addWidget(menu);

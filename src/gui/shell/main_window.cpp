@@ -280,6 +280,7 @@ void MainWindow::ApplyStoredPlacement() {
   const QRect full = s ? s->geometry() : work;
   const WindowPlacement p = LoadWindowPlacement(ToTwips(work), ToTwips(full).size());
   storedState_ = p.state;
+  App().MainWindowState = p.state;
   resize(qMax(minimumWidth(), TwipsToPixels(p.width)),
          qMax(minimumHeight(), TwipsToPixels(p.height)));
   move(TwipsToPixels(p.left), TwipsToPixels(p.top));

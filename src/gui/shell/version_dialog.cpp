@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,28 +12,10 @@
 #include "core/shell/app_state.h"
 #include "core/shell/version_info.h"
 #include "gui/shell/product_icon.h"
+#include "gui/shell/title_label.h"
 #include "gui/shell/widget_answerer.h"
 
 namespace lks::gui {
-namespace {
-
-QLabel* Title(const QString& text, int pointSize, const QColor& colour, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  QFont f = label->font();
-  f.setPointSize(pointSize);
-  f.setBold(true);
-  label->setFont(f);
-  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
-  auto* shadow = new QGraphicsDropShadowEffect(label);
-  shadow->setOffset(1, 1);
-  shadow->setBlurRadius(0);
-  shadow->setColor(QColor(0xB0, 0xB8, 0xD0));
-  label->setGraphicsEffect(shadow);
-  return label;
-}
-
-}  // namespace
-
 VersionDialog::VersionDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Ver1"));
   setWindowTitle(FrameTitle(QStringLiteral("バージョン情報")));
@@ -52,8 +33,9 @@ VersionDialog::VersionDialog(QWidget* parent) : QDialog(parent) {
   icon->installEventFilter(this);
   head->addWidget(icon, 0, Qt::AlignTop);
   auto* titles = new QVBoxLayout;
-  titles->addWidget(Title(App().ProductTitle, 20, QColor(0, 0, 128), this));
-  titles->addWidget(Title(ProductSubtitle(), 11, QColor(0x20, 0x30, 0x60), this));
+  const QColor shade(0xB0, 0xB8, 0xD0);
+  titles->addWidget(ShadowedTitle(App().ProductTitle, 20, QColor(0, 0, 128), shade, 1, this));
+  titles->addWidget(ShadowedTitle(ProductSubtitle(), 11, QColor(0x20, 0x30, 0x60), shade, 1, this));
   head->addSpacing(10);
   head->addLayout(titles, 1);
   layout->addLayout(head);
