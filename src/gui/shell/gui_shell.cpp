@@ -1,7 +1,6 @@
 #include "gui/shell/gui_shell.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QStatusBar>
 
 #include "core/shell/answerer.h"
@@ -12,21 +11,9 @@
 #include "gui/shell/initial_menu.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/version_dialog.h"
+#include "gui/shell/window_helpers.h"
 
 namespace lks::gui {
-namespace {
-
-void CentreOnScreen(QWidget* w) {
-  const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  QRect frame = w->frameGeometry();
-  frame.moveCenter(area.center());
-  w->move(qMax(area.left(), frame.left()), qMax(area.top(), frame.top()));
-}
-
-}  // namespace
-
 GuiShell::GuiShell(bool quitOnEnd) : quitOnEnd_(quitOnEnd) {
   InstallAnswerer(&answerer_);
   InstallFeedback(&feedback_);
@@ -49,7 +36,7 @@ void GuiShell::ShowInitialMenu() {
   feedback_.AttachStatusLabel(menu_->StatusLabel());
   menu_->adjustSize();
   menu_->resize(qMax(menu_->width(), 760), menu_->height());
-  CentreOnScreen(menu_);
+  CenterForm(menu_, false);
   menu_->show();
   CheckCommonDb();
 }
@@ -103,8 +90,7 @@ void GuiShell::EndProgram() {
 void GuiShell::SetWaitCursor(bool on) {
   if (on == waitCursor_) return;
   waitCursor_ = on;
-  if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
-  else QApplication::restoreOverrideCursor();
+  SetCursorState(on ? CursorState::Wait : CursorState::Normal);
 }
 
 QString GuiShell::ShownScreen() const { return main_ ? main_->ShownScreen() : QString(); }
@@ -167,7 +153,7 @@ void GuiShell::ShowVersionDialog() {
   SetWaitCursor(true);
   VersionDialog dialog(DialogOwner());
   dialog.adjustSize();
-  CentreOnScreen(&dialog);
+  CenterForm(&dialog, false);
   SetWaitCursor(false);
   dialog.exec();
 }

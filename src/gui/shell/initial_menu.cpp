@@ -13,7 +13,7 @@
 #include "core/shell/startup.h"
 #include "gui/shell/product_icon.h"
 #include "gui/shell/title_label.h"
-#include "gui/shell/widget_feedback.h"
+#include "gui/shell/window_helpers.h"
 
 namespace lks::gui {
 namespace {
@@ -63,18 +63,17 @@ InitialMenu::InitialMenu(QWidget* parent) : QWidget(parent) {
   status_ = new QLabel(InitialMenuStatusText(), body);
   status_->setObjectName(QStringLiteral("lblStatus"));
   status_->setMinimumHeight(26);
-  PaintStatusLabel(status_, false);
+  status_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #B8B8B8; padding: 2px 6px; }"));
+  SetStatusLabel(status_, false, InitialMenuStatusText());
   bodyLayout->addWidget(status_);
   layout->addWidget(body, 1);
 }
 
 QWidget* InitialMenu::BuildTitle() {
-  auto* banner = new QWidget(this);
+  banner_ = new QWidget(this);
+  QWidget* banner = banner_;
   banner->setObjectName(QStringLiteral("banner"));
-  banner->setAttribute(Qt::WA_StyledBackground, true);
-  banner->setStyleSheet(QStringLiteral(
-      "#banner { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #00105A, "
-      "stop:0.55 #1C3FA8, stop:1 #4A78D8); }"));
+  banner->installEventFilter(this);  // repainted in its gradient at every resize
   auto* row = new QHBoxLayout(banner);
   row->setContentsMargins(22, 16, 22, 16);
   row->setSpacing(16);
@@ -84,10 +83,10 @@ QWidget* InitialMenu::BuildTitle() {
   row->addWidget(icon);
   auto* titles = new QVBoxLayout;
   titles->setSpacing(2);
-  QLabel* product = ShadowedTitle(App().ProductTitle, 24, Qt::white, QColor(0, 0, 64), 2, banner);
-  product->setObjectName(QStringLiteral("lblTitle"));
-  QLabel* menu = ShadowedTitle(QStringLiteral("【初期メニュ】"), 14, Qt::white, QColor(0, 0, 64), 2, banner);
-  menu->setObjectName(QStringLiteral("lblSubTitle"));
+  auto* product = new ShadowTitle(App().ProductTitle, 24, QColor(0, 0, 40), 0, banner);
+  product->Label()->setObjectName(QStringLiteral("lblTitle"));
+  auto* menu = new ShadowTitle(QStringLiteral("【初期メニュ】"), 14, QColor(0, 0, 40), 0, banner);
+  menu->Label()->setObjectName(QStringLiteral("lblSubTitle"));
   titles->addWidget(product);
   titles->addWidget(menu);
   row->addLayout(titles);
@@ -143,6 +142,12 @@ QWidget* InitialMenu::BuildGroupRow() {
   row->addWidget(groupCaption_);
   row->addWidget(group_, 1);
   return rowWidget;
+}
+
+bool InitialMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == banner_ && event->type() == QEvent::Resize)
+    PaintGradient(banner_, QStringLiteral("青変"), 2, QStringLiteral("+"), 70);
+  return QWidget::eventFilter(watched, event);
 }
 
 void InitialMenu::SetCommonDbControlsEnabled(bool enabled) {

@@ -22,6 +22,7 @@ class InitialMenu final : public QWidget {
   void Unload();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -32,6 +33,7 @@ class InitialMenu final : public QWidget {
   void FirstActivation();
 
   QHash<QString, QPushButton*> buttons_;
+  QWidget* banner_ = nullptr;
   QLabel* groupCaption_ = nullptr;
   QLabel* group_ = nullptr;
   QLabel* status_ = nullptr;

@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -33,12 +32,6 @@ QString FirstInstalled(const QStringList& families) {
   return {};
 }
 
-double DotsPerInch() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-  return dpi > 0 ? dpi : 96.0;
-}
-
 }  // namespace
 
 void SetUpJapaneseUi(QApplication& app) {
@@ -63,8 +56,5 @@ void SetUpJapaneseUi(QApplication& app) {
   font.setPointSize(10);
   app.setFont(font);
 }
-
-int TwipsToPixels(int twips) { return qRound(twips * DotsPerInch() / 1440.0); }
-int PixelsToTwips(int pixels) { return qRound(pixels * 1440.0 / DotsPerInch()); }
 
 }  // namespace lks::gui

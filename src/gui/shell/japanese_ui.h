@@ -8,8 +8,4 @@ namespace lks::gui {
 
 void SetUpJapaneseUi(QApplication& app);
 
-// Pixels for a length in twips on the primary screen (15 twips per pixel at 96 dpi).
-int TwipsToPixels(int twips);
-int PixelsToTwips(int pixels);
-
 }  // namespace lks::gui

@@ -17,8 +17,8 @@
 #include "core/shell/main_entry.h"
 #include "core/shell/screen_controls.h"
 #include "core/shell/settings_registry.h"
-#include "gui/shell/japanese_ui.h"
 #include "gui/shell/product_icon.h"
+#include "gui/shell/window_helpers.h"
 
 namespace lks::gui {
 namespace {
@@ -32,9 +32,14 @@ QString IndicatorStyle(bool active) {
                 : QStringLiteral("background: rgb(0,128,0); border: 1px solid #0A4A0A; border-radius: 2px;");
 }
 
-QRect ToTwips(const QRect& r) {
-  return {PixelsToTwips(r.left()), PixelsToTwips(r.top()), PixelsToTwips(r.width()),
-          PixelsToTwips(r.height())};
+// Twips of a pixel length on the widget's screen, the inverse of TwipsToPixelsX.
+int PixelsToTwips(const QWidget* w, int pixels) {
+  return qRound(pixels * 1440.0 / TwipsToPixelsX(w, 1440));
+}
+
+QRect ToTwips(const QWidget* w, const QRect& r) {
+  return {PixelsToTwips(w, r.left()), PixelsToTwips(w, r.top()), PixelsToTwips(w, r.width()),
+          PixelsToTwips(w, r.height())};
 }
 
 }  // namespace
@@ -43,7 +48,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Aaa1"));
   setWindowTitle(App().ProductTitle);
   setWindowIcon(ProductIcon());
-  setMinimumSize(TwipsToPixels(10800), TwipsToPixels(8400));
+  setMinimumSize(TwipsToPixelsX(this, 10800), TwipsToPixelsY(this, 8400));
   setStyleSheet(QStringLiteral(
       "QToolBar { spacing: 1px; padding: 1px 4px; border: none; "
       "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FAFBFD, stop:1 #E6EAF2); }"
@@ -278,22 +283,22 @@ void MainWindow::ApplyStoredPlacement() {
   const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   const QRect work = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
   const QRect full = s ? s->geometry() : work;
-  const WindowPlacement p = LoadWindowPlacement(ToTwips(work), ToTwips(full).size());
+  const WindowPlacement p = LoadWindowPlacement(ToTwips(this, work), ToTwips(this, full).size());
   storedState_ = p.state;
   App().MainWindowState = p.state;
-  resize(qMax(minimumWidth(), TwipsToPixels(p.width)),
-         qMax(minimumHeight(), TwipsToPixels(p.height)));
-  move(TwipsToPixels(p.left), TwipsToPixels(p.top));
+  resize(qMax(minimumWidth(), TwipsToPixelsX(this, p.width)),
+         qMax(minimumHeight(), TwipsToPixelsY(this, p.height)));
+  move(TwipsToPixelsX(this, p.left), TwipsToPixelsY(this, p.top));
 }
 
 void MainWindow::StorePlacement() const {
   WindowPlacement p;
   p.state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
   const QRect g = geometry();
-  p.left = PixelsToTwips(g.left());
-  p.top = PixelsToTwips(g.top());
-  p.width = PixelsToTwips(g.width());
-  p.height = PixelsToTwips(g.height());
+  p.left = PixelsToTwips(this, g.left());
+  p.top = PixelsToTwips(this, g.top());
+  p.width = PixelsToTwips(this, g.width());
+  p.height = PixelsToTwips(this, g.height());
   SaveWindowPlacement(p);
 }
 

@@ -33,9 +33,8 @@ VersionDialog::VersionDialog(QWidget* parent) : QDialog(parent) {
   icon->installEventFilter(this);
   head->addWidget(icon, 0, Qt::AlignTop);
   auto* titles = new QVBoxLayout;
-  const QColor shade(0xB0, 0xB8, 0xD0);
-  titles->addWidget(ShadowedTitle(App().ProductTitle, 20, QColor(0, 0, 128), shade, 1, this));
-  titles->addWidget(ShadowedTitle(ProductSubtitle(), 11, QColor(0x20, 0x30, 0x60), shade, 1, this));
+  titles->addWidget(new ShadowTitle(App().ProductTitle, 20, QColor(0, 0, 128), 2, this));
+  titles->addWidget(new ShadowTitle(ProductSubtitle(), 11, QColor(0x20, 0x30, 0x60), 2, this));
   head->addSpacing(10);
   head->addLayout(titles, 1);
   layout->addLayout(head);

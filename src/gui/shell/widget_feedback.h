@@ -13,7 +13,6 @@ namespace lks::gui {
 
 class WidgetFeedback final : public Feedback {
  public:
-  ~WidgetFeedback() override;
   void SetStatusLabel(bool busy, const QString& text) override;
   void ShowBusy(bool on, const QString& text) override;
   void Progress(ProgressStep step, int count) override;
@@ -28,10 +27,6 @@ class WidgetFeedback final : public Feedback {
   QPointer<QLabel> statusLabel_;
   QPointer<QStatusBar> statusBar_;
   QPointer<QProgressBar> progress_;
-  bool waitCursor_ = false;
 };
-
-// Busy: back colour #FFD0FF, text RGB(0,0,160); idle: #E8E8E8, black.
-void PaintStatusLabel(QLabel* label, bool busy);
 
 }  // namespace lks::gui

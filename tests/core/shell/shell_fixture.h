@@ -8,15 +8,14 @@
 #include "core/shell/commands.h"
 #include "core/shell/shell_hooks.h"
 #include "core/shell/startup.h"
+#include "core/store/data_files.h"
 #include "support/fake_environment.h"
+#include "support/qt_printers.h"
 #include "support/recording_feedback.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_folder.h"
 #include "support/temp_settings.h"
 #include "core/shell/recording_host.h"
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace lks::test {
 
@@ -28,7 +27,7 @@ class ShellFixture : public ::testing::Test {
     App() = AppState();
     InitLimitsAndTables();
     App().DataFolder = program_.Path();
-    BuildDataFilePaths();
+    RebuildDataFilePaths();
     Hooks() = ShellHooks();
     ClearCommandHandlers();
   }

@@ -13,11 +13,10 @@
 #include "core/shell/startup.h"
 #include "gui/shell/gui_shell.h"
 #include "support/fake_environment.h"
+#include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_folder.h"
 #include "support/temp_settings.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace lks::test {
 

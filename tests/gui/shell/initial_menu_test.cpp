@@ -20,8 +20,7 @@ TEST_F(InitialMenuWindow, ShowsItsCaptionTitlesAndStatus) {
   EXPECT_EQ(Find<QLabel>(menu, "lblSubTitle")->text(), "【初期メニュ】");
   QLabel* status = Find<QLabel>(menu, "lblStatus");
   EXPECT_EQ(status->text(), "「初期メニュ」のメニュを選択してください。");
-  EXPECT_FALSE(status->property("busy").toBool());
-  EXPECT_TRUE(status->styleSheet().contains("#E8E8E8"));
+  EXPECT_EQ(status->palette().color(status->backgroundRole()), QColor(0xE8, 0xE8, 0xE8));
   EXPECT_EQ(Find<QLabel>(menu, "lblGroupCaption")->text(), "グループ：");
   EXPECT_EQ(Find<QLabel>(menu, "lblGroup")->text(), "＜前回終了時のグループ＞");
   EXPECT_TRUE(answers_.boxes.isEmpty());

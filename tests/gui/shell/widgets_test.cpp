@@ -65,7 +65,6 @@ TEST(JapaneseUi, QtsOwnTextsAreJapanese) {
   const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
   EXPECT_EQ(cancel, "キャンセル");
   EXPECT_EQ(QFont::substitute("ＭＳ Ｐゴシック").toLower(), "ipapgothic");
-  EXPECT_EQ(gui::TwipsToPixels(gui::PixelsToTwips(720)), 720);
 }
 
 TEST(FeedbackTest, StatusLabelColoursStatusBarAndProgress) {
@@ -79,10 +78,10 @@ TEST(FeedbackTest, StatusLabelColoursStatusBarAndProgress) {
 
   feedback.SetStatusLabel(true, "必要なファイルを作成中です・・・（1/50）");
   EXPECT_EQ(label.text(), "必要なファイルを作成中です・・・（1/50）");
-  EXPECT_TRUE(label.styleSheet().contains("#FFD0FF"));
-  EXPECT_TRUE(label.styleSheet().contains("rgb(0,0,160)"));
+  EXPECT_EQ(label.palette().color(label.backgroundRole()), QColor(0xFF, 0xD0, 0xFF));
+  EXPECT_EQ(label.palette().color(label.foregroundRole()), QColor(0, 0, 160));
   feedback.SetStatusLabel(false, "x");
-  EXPECT_TRUE(label.styleSheet().contains("#E8E8E8"));
+  EXPECT_EQ(label.palette().color(label.backgroundRole()), QColor(0xE8, 0xE8, 0xE8));
 
   feedback.ShowBusy(true, "しばらくお待ちください…");
   EXPECT_EQ(bar.currentMessage(), "しばらくお待ちください…");
