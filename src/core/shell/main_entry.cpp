@@ -10,22 +10,12 @@
 #include "core/shell/shell_hooks.h"
 #include "core/shell/shell_host.h"
 #include "core/shell/startup.h"
+#include "core/store/data_files.h"
 
 namespace lks {
 namespace {
 
 const QString kWait = QStringLiteral("しばらくお待ちください…");
-
-// One settings file: read it when it exists, write the defaults when it does
-// not, keep the defaults in memory when the test was given up.
-bool OpenSettingsFile(const QString& path, const QString& kind) {
-  switch (CheckFileExists(path)) {
-    case FileCheck::Exists: return Hooks().LoadData(kind);
-    case FileCheck::Missing: return Hooks().SaveData(kind);
-    case FileCheck::GaveUp: return true;
-  }
-  return false;
-}
 
 bool CreateCommonDb() {
   ShellHooks& hooks = Hooks();
@@ -137,15 +127,11 @@ bool OpenDataFiles(const QString& statusText, QStringList* notReady) {
   const bool data = hooks.LoadData && hooks.SaveData;
   const bool files = hooks.CreateDataFile && hooks.FileErrorRetry;
 
-  if (!data) {
+  if (!hooks.OpenSettingsFiles) {
     *notReady << QStringLiteral("初期設定ファイル（lks50x.dt1）の読込と作成")
               << QStringLiteral("画面設定ファイル（lks50x.dt2）の読込と作成");
-  } else {
-    if (!OpenSettingsFile(a.DataFolder + QStringLiteral("lks50x.dt1"), QStringLiteral("dt1")))
-      return false;
-    if (!OpenSettingsFile(ProgramFolderPath() + QStringLiteral("lks50x.dt2"),
-                          QStringLiteral("dt2")))
-      return false;
+  } else if (!hooks.OpenSettingsFiles()) {
+    return false;
   }
   if (!data || !files || !hooks.WriteInitialMasters) {
     *notReady << QStringLiteral("共通データベースファイル（") + DataFileName(0) +
