@@ -17,11 +17,16 @@ QString DetailClip() {
   for (int r = 1; r <= kRows; ++r) {
     QStringList cells;
     for (int c = 1; c <= kCols; ++c) {
-      if (c == 1) cells << QStringLiteral("+");
-      else if (c == 2 || c == 3) cells << QStringLiteral("品名テキスト%1").arg(r);
-      else if (c == 5) cells << QStringLiteral("式");
-      else if (c == 8) cells << QString();
-      else cells << QStringLiteral("%1,%2.00").arg(r).arg(100 + c);
+      if (c == 1)
+        cells << QStringLiteral("+");
+      else if (c == 2 || c == 3)
+        cells << QStringLiteral("品名テキスト%1").arg(r);
+      else if (c == 5)
+        cells << QStringLiteral("式");
+      else if (c == 8)
+        cells << QString();
+      else
+        cells << QStringLiteral("%1,%2.00").arg(r).arg(100 + c);
     }
     rows << cells.join(QLatin1Char('\t'));
   }

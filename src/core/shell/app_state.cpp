@@ -1,5 +1,6 @@
 #include "core/shell/app_state.h"
 
+#include "core/shell/os_check.h"
 #include "core/shell/text_utils.h"
 
 namespace lks {
@@ -61,7 +62,32 @@ void InitLimitsAndTables() {
   }
   a.RowTypeColors[0] = a.RowTypeColors[1];
   a.RowTypeShades[0] = a.RowTypeShades[1];
+  const OsRange os = SupportedOsRange();
+  a.SupportedOsText = os.text;
+  a.LowestOsVersion = os.lowest;
+  a.HighestOsVersion = os.highest;
   a.DocModified = false;
+}
+
+QString DataFileName(int index) {
+  return QStringLiteral("lks50x") + QStringLiteral("%1").arg(index, 2, 10, QLatin1Char('0')) +
+         QStringLiteral(".mdb");
+}
+
+void BuildDataFilePaths() {
+  AppState& a = App();
+  a.DataFilePaths.clear();
+  for (int i = 0; i <= a.MaxGroups; ++i) a.DataFilePaths << a.DataFolder + DataFileName(i);
+}
+
+QString DefaultGroupName(int group) {
+  return QStringLiteral("＜グループ－") + ToFullWidth(QString::number(group)) + QStringLiteral("＞");
+}
+
+QString GroupName(int group) {
+  const QStringList& names = App().GroupNames;
+  if (group >= 1 && group < names.size()) return names.at(group);
+  return DefaultGroupName(group);
 }
 
 }  // namespace lks

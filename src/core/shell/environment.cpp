@@ -12,13 +12,22 @@ namespace lks {
 
 QDateTime Environment::Now() const { return QDateTime::currentDateTime(); }
 
+namespace {
+// major.minor as a decimal: 6.1 -> 6.1, 5.15 -> 5.15 (not 6.5).
+double VersionDecimal(int major, int minor) {
+  double fraction = minor > 0 ? minor : 0;
+  while (fraction >= 1) fraction /= 10;
+  return major + fraction;
+}
+}  // namespace
+
 double Environment::OsVersion() const {
   const auto v = QOperatingSystemVersion::current();
   if (v.majorVersion() >= 0 && v.type() != QOperatingSystemVersion::Unknown)
-    return v.majorVersion() + v.minorVersion() / 10.0;
+    return VersionDecimal(v.majorVersion(), v.minorVersion());
   // Linux and others: the kernel version stands for the OS version.
   const QVersionNumber k = QVersionNumber::fromString(QSysInfo::kernelVersion());
-  return k.majorVersion() + k.minorVersion() / 10.0;
+  return VersionDecimal(k.majorVersion(), k.minorVersion());
 }
 
 QString Environment::ProgramFolder() const {

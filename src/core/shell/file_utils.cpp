@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 #include "core/shell/messages.h"
 
@@ -25,7 +26,19 @@ FileCheck CheckFileExists(const QString& path) {
   for (;;) {
     const QFileInfo info(path);
     const QString name = info.fileName();
-    if (!HasWildcard(name)) return info.exists() ? FileCheck::Exists : FileCheck::Missing;
+    if (!HasWildcard(name)) {
+      // A name that is not there is no error; a search that cannot be made
+      // (unreadable folder, a name too long, a loop of links) is.
+      std::error_code ec;
+      const auto status = std::filesystem::status(path.toStdU16String(), ec);
+      if (status.type() == std::filesystem::file_type::not_found) return FileCheck::Missing;
+      if (!ec) return FileCheck::Exists;
+      if (ErrorRetry(kPathNotFound, QStringLiteral("ファイルを検索できません。\r") + path +
+                                        QStringLiteral("\r") +
+                                        QString::fromLocal8Bit(ec.message())))
+        continue;
+      return FileCheck::GaveUp;
+    }
     QDir dir = info.dir();
     if (!dir.exists() || !dir.isReadable()) {
       if (ErrorRetry(kPathNotFound, QStringLiteral("パスが見つかりません。\r") + dir.path()))
@@ -40,16 +53,18 @@ FileCheck CheckFileExists(const QString& path) {
 
 bool DeleteFileRetry(const QString& path) {
   switch (CheckFileExists(path)) {
-    case FileCheck::Missing: return true;
-    case FileCheck::GaveUp: return false;
-    case FileCheck::Exists: break;
+    case FileCheck::Missing:
+      return true;
+    case FileCheck::GaveUp:
+      return false;
+    case FileCheck::Exists:
+      break;
   }
   for (;;) {
     QFile file(path);
     if (file.remove()) return true;
-    if (!ErrorRetry(kPermissionDenied,
-                    QStringLiteral("書き込みできません。\r") + path + QStringLiteral("\r") +
-                        file.errorString()))
+    if (!ErrorRetry(kPermissionDenied, QStringLiteral("書き込みできません。\r") + path +
+                                           QStringLiteral("\r") + file.errorString()))
       return false;
   }
 }

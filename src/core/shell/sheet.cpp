@@ -26,8 +26,10 @@ void Sheet::SetMaxCols(int count) {
   for (int r = 0; r <= maxRows_; ++r) {
     for (int c = 0; c < newWidth; ++c) {
       Cell& to = cells[std::size_t(r) * newWidth + c];
-      if (c < oldWidth) to = std::move(cells_[std::size_t(r) * oldWidth + c]);
-      else if (r > 0) to = FreshCell(c);
+      if (c < oldWidth)
+        to = std::move(cells_[std::size_t(r) * oldWidth + c]);
+      else if (r > 0)
+        to = FreshCell(c);
     }
   }
   cells_ = std::move(cells);
@@ -252,7 +254,9 @@ void Sheet::SetRowHidden(int row, bool hidden) {
   NotifyLayout();
 }
 
-double Sheet::RowHeight(int row) const { return row >= 0 && row <= maxRows_ ? rows_[row].height : 0; }
+double Sheet::RowHeight(int row) const {
+  return row >= 0 && row <= maxRows_ ? rows_[row].height : 0;
+}
 
 void Sheet::SetRowHeight(int row, double points) {
   if (row < 0 || row > maxRows_ || rows_[row].height == points) return;
@@ -341,13 +345,17 @@ void Sheet::NotifyCells(int col1, int row1, int col2, int row2) {
 }
 
 void Sheet::NotifyLayout() {
-  if (suspended_ > 0) pendingLayout_ = true;
-  else Q_EMIT layoutUpdated();
+  if (suspended_ > 0)
+    pendingLayout_ = true;
+  else
+    Q_EMIT layoutUpdated();
 }
 
 void Sheet::NotifyReset() {
-  if (suspended_ > 0) pendingReset_ = true;
-  else Q_EMIT gridReset();
+  if (suspended_ > 0)
+    pendingReset_ = true;
+  else
+    Q_EMIT gridReset();
 }
 
 }  // namespace lks

@@ -214,9 +214,7 @@ class Sheet : public QObject {
     return col >= 0 && row >= 0 && col <= maxCols_ && row <= maxRows_;
   }
   Cell& At(int col, int row) { return cells_[std::size_t(row) * (maxCols_ + 1) + col]; }
-  const Cell& At(int col, int row) const {
-    return cells_[std::size_t(row) * (maxCols_ + 1) + col];
-  }
+  const Cell& At(int col, int row) const { return cells_[std::size_t(row) * (maxCols_ + 1) + col]; }
   bool Resolve(const CellRange& range, Block* block) const;
   Cell FreshCell(int col) const;
   quint32 Intern(const CellFormat& format);
@@ -228,7 +226,7 @@ class Sheet : public QObject {
 
   int maxCols_ = 0;
   int maxRows_ = 0;
-  std::vector<Cell> cells_;  // (maxRows_ + 1) rows of (maxCols_ + 1) cells
+  std::vector<Cell> cells_;          // (maxRows_ + 1) rows of (maxCols_ + 1) cells
   std::vector<CellFormat> formats_;  // [0] is the plain text cell
   std::vector<ColumnInfo> columns_;  // 0..maxCols_
   std::vector<RowInfo> rows_;        // 0..maxRows_

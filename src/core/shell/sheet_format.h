@@ -33,9 +33,9 @@ struct CellFormat {
   int decimalPlaces = 0;            // decimal cells
   double minimum = -99999999999.0;  // decimal and integer cells
   double maximum = 99999999999.0;
-  QColor backColor;  // invalid: the row's alternating colour or white
-  QColor foreColor;  // invalid: black
-  QStringList items;  // drop-down cells
+  QColor backColor;    // invalid: the row's alternating colour or white
+  QColor foreColor;    // invalid: black
+  QStringList items;   // drop-down cells
   QString buttonText;  // button cells; check boxes show it beside the box
 
   bool operator==(const CellFormat&) const = default;

@@ -52,7 +52,7 @@ InputCheck CheckNumber(const CellFormat& format, const QString& text) {
   double value = 0;
   if (!ParseShownNumber(text, &value)) return InputCheck::Intermediate;
   return value >= format.minimum && value <= format.maximum ? InputCheck::Acceptable
-                                                             : InputCheck::Intermediate;
+                                                            : InputCheck::Intermediate;
 }
 
 // Adds one to a string of decimal digits.
@@ -174,8 +174,9 @@ QString ShownCellInput(const CellFormat& format, const QString& text) {
     case CellKind::Time: {
       int hour = 0, minute = 0;
       if (!CompleteTime(text, &hour, &minute)) return text;
-      return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10,
-                                                                            QLatin1Char('0'));
+      return QStringLiteral("%1:%2")
+          .arg(hour, 2, 10, QLatin1Char('0'))
+          .arg(minute, 2, 10, QLatin1Char('0'));
     }
     default:
       return text;

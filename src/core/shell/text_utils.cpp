@@ -9,8 +9,10 @@ QString TrimTrailing(const QString& text) {
   qsizetype n = text.size();
   while (n > 0) {
     const QChar c = text.at(n - 1);
-    if (c == QLatin1Char(' ') || c == QChar(0x3000) || c == QChar(0)) --n;
-    else break;
+    if (c == QLatin1Char(' ') || c == QChar(0x3000) || c == QChar(0))
+      --n;
+    else
+      break;
   }
   return text.left(n);
 }
@@ -40,9 +42,12 @@ int ShiftJisLength(const QString& text) {
 QString LeftShiftJisBytes(const QString& text, int maxBytes) {
   int bytes = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
-    const int b = CharBytes(text.at(i).unicode());
+    const bool pair =
+        text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    const int b = pair ? 2 : CharBytes(text.at(i).unicode());
     if (bytes + b > maxBytes) return text.left(i);
     bytes += b;
+    if (pair) ++i;
   }
   return text;
 }
@@ -57,10 +62,68 @@ QString ToFullWidth(const QString& text) {
   return out;
 }
 
-QByteArray ToCp932(const QString& text) {
+namespace {
+
+QStringEncoder Cp932Encoder() {
   QStringEncoder enc("windows-31j");
   if (!enc.isValid()) enc = QStringEncoder("Shift_JIS");
-  return enc.encode(text);
+  return enc;
+}
+
+// Characters that input methods outside Windows produce in their JIS form
+// and that CP932 holds under another code point.
+char16_t Cp932Variant(char16_t c) {
+  switch (c) {
+    case 0x301C:
+      return 0xFF5E;  // 〜 wave dash -> ～
+    case 0x2016:
+      return 0x2225;  // ‖ -> ∥
+    case 0x2212:
+      return 0xFF0D;  // − minus -> －
+    case 0x00A2:
+      return 0xFFE0;  // ¢
+    case 0x00A3:
+      return 0xFFE1;  // £
+    case 0x00AC:
+      return 0xFFE2;  // ¬
+    case 0x2014:
+      return 0x2015;  // — em dash -> ―
+    default:
+      return c;
+  }
+}
+
+}  // namespace
+
+QByteArray ToCp932(const QString& text) {
+  QString mapped = text;
+  for (QChar& c : mapped) c = QChar(Cp932Variant(c.unicode()));
+  QStringEncoder enc = Cp932Encoder();
+  QByteArray bytes = enc.encode(mapped);
+  if (!enc.hasError()) return bytes;
+
+  // Some character has no CP932 form: encode one character at a time and put
+  // a full-width question mark in its place (2 bytes, as ShiftJisLength counts).
+  bytes.clear();
+  const QByteArray substitute = Cp932Encoder().encode(QStringLiteral("？"));
+  for (qsizetype i = 0; i < mapped.size(); ++i) {
+    qsizetype len = 1;
+    if (mapped.at(i).isHighSurrogate() && i + 1 < mapped.size() &&
+        mapped.at(i + 1).isLowSurrogate())
+      len = 2;
+    QStringEncoder one = Cp932Encoder();
+    const QByteArray b = one.encode(QStringView(mapped).mid(i, len));
+    bytes += one.hasError() ? substitute : b;
+    i += len - 1;
+  }
+  return bytes;
+}
+
+QByteArray ToCp932Field(const QString& text, int bytes) {
+  QByteArray out = ToCp932(LeftShiftJisBytes(text, bytes));
+  if (out.size() > bytes) out.truncate(bytes);  // never happens while counts agree
+  out.append(QByteArray(bytes - out.size(), ' '));
+  return out;
 }
 
 QString FromCp932(const QByteArray& bytes, bool* ok) {
@@ -69,6 +132,16 @@ QString FromCp932(const QByteArray& bytes, bool* ok) {
   QString s = dec.decode(bytes);
   if (ok) *ok = !dec.hasError();
   return s;
+}
+
+}  // namespace lks
+
+namespace lks {
+
+QString FormatCount(qint64 value) {
+  QString digits = QString::number(value < 0 ? -value : value);
+  for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
+  return value < 0 ? QStringLiteral("-") + digits : digits;
 }
 
 }  // namespace lks

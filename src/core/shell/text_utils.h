@@ -17,9 +17,22 @@ QString LeftShiftJisBytes(const QString& text, int maxBytes);
 // Half-width letters and digits become their full-width forms.
 QString ToFullWidth(const QString& text);
 
-// CP932 conversion. FromCp932 keeps what it can read; *ok (if given) is
-// false when some bytes were not valid CP932 (they become U+FFFD).
+// CP932 conversion. ToCp932 writes the JIS forms of 〜 − ‖ — ¢ £ ¬ as their
+// CP932 counterparts and a character CP932 cannot hold as "？", so that the
+// bytes always read back as text and their count equals ShiftJisLength.
+// FromCp932 keeps what it can read; *ok (if given) is false when some bytes
+// were not valid CP932 (they become U+001A or U+FFFD).
 QByteArray ToCp932(const QString& text);
+// Exactly `bytes` bytes: the CP932 form of the longest leading part of text
+// that fits (never half a double-byte character), padded with blanks.
+QByteArray ToCp932Field(const QString& text, int bytes);
 QString FromCp932(const QByteArray& bytes, bool* ok = nullptr);
+
+}  // namespace lks
+
+namespace lks {
+
+// A whole number formatted "#,##0": 1034 -> "1,034", -5 -> "-5".
+QString FormatCount(qint64 value);
 
 }  // namespace lks

@@ -3,34 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/shell/sheet.h"
+#include "support/sheet_event_log.h"
 
 using namespace lks;
 
-namespace {
-
-// Records every event of a sheet as one line of text.
-struct EventLog {
-  QStringList lines;
-  explicit EventLog(Sheet& sheet) {
-    auto at = [](const char* name, int c, int r) {
-      return QStringLiteral("%1 %2,%3").arg(QLatin1String(name)).arg(c).arg(r);
-    };
-    QObject::connect(&sheet, &Sheet::changed, [=, this](int c, int r) { lines << at("changed", c, r); });
-    QObject::connect(&sheet, &Sheet::editChange,
-                     [=, this](int c, int r) { lines << at("editChange", c, r); });
-    QObject::connect(&sheet, &Sheet::editModeEntered,
-                     [=, this](int c, int r) { lines << at("editMode", c, r); });
-    QObject::connect(&sheet, &Sheet::buttonClicked,
-                     [=, this](int c, int r) { lines << at("button", c, r); });
-    QObject::connect(&sheet, &Sheet::doubleClicked,
-                     [=, this](int c, int r) { lines << at("double", c, r); });
-    QObject::connect(&sheet, &Sheet::columnWidthChanged,
-                     [=, this](int c) { lines << at("width", c, 0); });
-    QObject::connect(&sheet, &Sheet::gotFocus, [this] { lines << QStringLiteral("focus"); });
-  }
-};
-
-}  // namespace
+using EventLog = SheetEventLog;
 
 TEST(SheetEdit, TypingRaisesEditModeEditChangeAndChanged) {
   Sheet sheet(2, 2);
@@ -44,8 +21,8 @@ TEST(SheetEdit, TypingRaisesEditModeEditChangeAndChanged) {
   EXPECT_TRUE(sheet.CommitEdit());
   EXPECT_FALSE(sheet.Editing());
   EXPECT_EQ(sheet.Text(2, 1), QStringLiteral("ab"));
-  EXPECT_EQ(log.lines, QStringList({"editMode 2,1", "editChange 2,1", "editChange 2,1",
-                                    "changed 2,1"}));
+  EXPECT_EQ(log.lines,
+            QStringList({"editMode 2,1", "editChange 2,1", "editChange 2,1", "changed 2,1"}));
   // Committing the same text again raises no change.
   log.lines.clear();
   sheet.BeginEdit(2, 1);
@@ -60,9 +37,9 @@ TEST(SheetEdit, ByteLimitCutsTypedTextButNotProgramWrites) {
   };
   const Case cases[] = {
       {60, QString(61, QLatin1Char('a')), QString(60, QLatin1Char('a'))},
-      {5, "見積書", "見積"},       // 6 bytes: the last character does not fit
-      {5, "ｱｲｳｴｵｶ", "ｱｲｳｴｵ"},     // half-width katakana count 1
-      {4, "A見ｱ", "A見ｱ"},        // exactly 4
+      {5, "見積書", "見積"},   // 6 bytes: the last character does not fit
+      {5, "ｱｲｳｴｵｶ", "ｱｲｳｴｵ"},  // half-width katakana count 1
+      {4, "A見ｱ", "A見ｱ"},     // exactly 4
       {0, QString(300, QLatin1Char('x')), QString(300, QLatin1Char('x'))},
   };
   for (const auto& c : cases) {
@@ -147,8 +124,8 @@ TEST(SheetEdit, PressButtonAndCheckBox) {
   EXPECT_EQ(sheet.Text(2, 1), QStringLiteral("0"));
   sheet.PressButton(3, 1);  // locked
   EXPECT_EQ(sheet.Text(3, 1), QString());
-  EXPECT_EQ(log.lines, QStringList({"button 1,1", "changed 2,1", "button 2,1", "changed 2,1",
-                                    "button 2,1"}));
+  EXPECT_EQ(log.lines,
+            QStringList({"button 1,1", "changed 2,1", "button 2,1", "changed 2,1", "button 2,1"}));
 }
 
 TEST(SheetEdit, KeyHandlersMayConsumeTheKey) {
@@ -160,9 +137,8 @@ TEST(SheetEdit, KeyHandlersMayConsumeTheKey) {
                      seen << key;
                      if (key == Qt::Key_End && modifiers == Qt::ControlModifier) *consumed = true;
                    });
-  QObject::connect(&sheet, &Sheet::keyPress, [&](int code, bool* consumed) {
-    *consumed = code == '0';
-  });
+  QObject::connect(&sheet, &Sheet::keyPress,
+                   [&](int code, bool* consumed) { *consumed = code == '0'; });
   EXPECT_TRUE(sheet.KeyDown(Qt::Key_End, Qt::ControlModifier));
   EXPECT_FALSE(sheet.KeyDown(Qt::Key_End, Qt::NoModifier));
   EXPECT_EQ(seen, QList<int>({Qt::Key_End, Qt::Key_End}));
@@ -180,7 +156,7 @@ TEST(SheetEdit, UserResizeHasAFloorAndRaisesWidthChanged) {
     EventLog log(sheet);
     sheet.ResizeColumnByUser(2, c.dragged);
     EXPECT_EQ(sheet.ColumnWidth(2), c.kept) << c.dragged;
-    EXPECT_EQ(log.lines, QStringList({"width 2,0"}));
+    EXPECT_EQ(log.lines, QStringList({"width 2"}));
   }
   // The program may set any width.
   Sheet sheet(1, 1);
@@ -192,13 +168,13 @@ TEST(SheetEdit, MovingTheActiveCellCommitsThePendingEdit) {
   Sheet sheet(2, 2);
   EventLog log(sheet);
   QObject::connect(&sheet, &Sheet::leaveCell, [&](int oc, int orow, int, int) {
-    log.lines << QStringLiteral("leave %1,%2 text=%3").arg(oc).arg(orow).arg(sheet.Text(oc, orow));
+    log.lines << QStringLiteral("text then %1").arg(sheet.Text(oc, orow));
   });
   sheet.BeginEdit(1, 1);
   sheet.UpdateEdit(QStringLiteral("x"), 1);
   sheet.SetActiveCell(2, 2);
   EXPECT_EQ(log.lines, QStringList({"editMode 1,1", "editChange 1,1", "changed 1,1",
-                                    "leave 1,1 text=x"}));
+                                    "leave 1,1>2,2", "text then x"}));
 }
 
 TEST(SheetEdit, ProgramWriteReplacesTheEditText) {
@@ -214,8 +190,9 @@ TEST(SheetEdit, ProgramWriteReplacesTheEditText) {
 TEST(SheetEdit, SelectEditTextOnlyWhileEditing) {
   Sheet sheet(1, 1);
   QList<QList<int>> requests;
-  QObject::connect(&sheet, &Sheet::editSelectionRequested,
-                   [&](int start, int length) { requests.append({start, length}); });
+  QObject::connect(&sheet, &Sheet::editSelectionRequested, [&](int start, int length) {
+    requests.append({start, length});
+  });
   sheet.SelectEditText(0, 4);
   sheet.BeginEdit(1, 1);
   sheet.SelectEditText(0, 6);

@@ -1,7 +1,7 @@
 // What each kind of cell accepts while typing, and the form it stores.
-#include <gtest/gtest.h>
-
 #include "core/shell/sheet_input.h"
+
+#include <gtest/gtest.h>
 
 using namespace lks;
 
@@ -24,9 +24,12 @@ CellFormat Decimal(int places, bool separator, double minimum = -1e11, double ma
 
 const char* Name(InputCheck check) {
   switch (check) {
-    case InputCheck::Invalid: return "Invalid";
-    case InputCheck::Intermediate: return "Intermediate";
-    case InputCheck::Acceptable: return "Acceptable";
+    case InputCheck::Invalid:
+      return "Invalid";
+    case InputCheck::Intermediate:
+      return "Intermediate";
+    case InputCheck::Acceptable:
+      return "Acceptable";
   }
   return "?";
 }
@@ -88,10 +91,10 @@ TEST(SheetInput, ShownFormOnCommit) {
   const Case cases[] = {
       {Decimal(2, true), "1234.5", "1,234.50"},
       {Decimal(2, true), "1,234,567", "1,234,567.00"},
-      {Decimal(2, false), "0.005", "0.01"},      // half up
+      {Decimal(2, false), "0.005", "0.01"},  // half up
       {Decimal(2, false), "0.004", "0.00"},
-      {Decimal(0, true), "999.5", "1,000"},      // the carry reaches a new digit
-      {Decimal(1, false), "-0.04", "0.0"},       // no negative zero
+      {Decimal(0, true), "999.5", "1,000"},  // the carry reaches a new digit
+      {Decimal(1, false), "-0.04", "0.0"},   // no negative zero
       {Decimal(1, false), "-12.25", "-12.3"},
       {Decimal(2, false), "007", "7.00"},
       {Decimal(2, false), ".5", "0.50"},

@@ -88,24 +88,24 @@ TEST(SheetRows, InsertAndDeleteInsideBlock) {
     QString col1, col2, col3;  // the columns afterwards
   };
   const Case cases[] = {
-      {"insert whole width", true, CellRange::All(), 2, 1,
-       "11||21|31", "12||22|32", "13||23|33"},
+      {"insert whole width", true, CellRange::All(), 2, 1, "11||21|31", "12||22|32", "13||23|33"},
       {"insert two in columns 1-2 down to row 3", true, CellRange::Block(1, 1, 2, 3), 1, 2,
        "||11|41", "||12|42", "13|23|33|43"},
-      {"insert more than fit", true, CellRange::Block(2, 2, 2, 4), 3, 9,
-       "11|21|31|41", "12|22||", "13|23|33|43"},
-      {"delete whole width", false, CellRange::All(), 1, 1,
-       "21|31|41|", "22|32|42|", "23|33|43|"},
+      {"insert more than fit", true, CellRange::Block(2, 2, 2, 4), 3, 9, "11|21|31|41", "12|22||",
+       "13|23|33|43"},
+      {"delete whole width", false, CellRange::All(), 1, 1, "21|31|41|", "22|32|42|", "23|33|43|"},
       {"delete in columns 2-3 rows up to 3", false, CellRange::Block(2, 1, 3, 3), 2, 1,
        "11|21|31|41", "12|32||42", "13|33||43"},
-      {"delete more than there are", false, CellRange::Column(1), 3, 5,
-       "11|21||", "12|22|32|42", "13|23|33|43"},
+      {"delete more than there are", false, CellRange::Column(1), 3, 5, "11|21||", "12|22|32|42",
+       "13|23|33|43"},
   };
   for (const auto& c : cases) {
     Sheet sheet(3, 4);
     FillNumbered(sheet);
-    if (c.insert) sheet.InsertRows(c.block, c.row, c.count);
-    else sheet.DeleteRows(c.block, c.row, c.count);
+    if (c.insert)
+      sheet.InsertRows(c.block, c.row, c.count);
+    else
+      sheet.DeleteRows(c.block, c.row, c.count);
     EXPECT_EQ(Column(sheet, 1), c.col1) << c.name;
     EXPECT_EQ(Column(sheet, 2), c.col2) << c.name;
     EXPECT_EQ(Column(sheet, 3), c.col3) << c.name;
@@ -117,7 +117,7 @@ TEST(SheetRows, RowsOutsideTheBlockOrBadCountsChangeNothing) {
   FillNumbered(sheet);
   const QString before = sheet.ClipText(1, 1, 2, 3);
   sheet.InsertRows(CellRange::Block(1, 2, 2, 3), 1, 1);  // above the block
-  sheet.DeleteRows(CellRange::All(), 4, 1);               // below the sheet
+  sheet.DeleteRows(CellRange::All(), 4, 1);              // below the sheet
   sheet.InsertRows(2, 0);
   sheet.DeleteRows(2, -1);
   EXPECT_EQ(sheet.ClipText(1, 1, 2, 3), before);

@@ -32,7 +32,7 @@ TEST(SheetStorage, ResizingKeepsCellsAndFillsNewOnesWithColumnDefaults) {
   sheet.SetMaxRows(5);
   EXPECT_EQ(sheet.Text(2, 2), QStringLiteral("b"));
   EXPECT_EQ(sheet.ColumnHeading(1), QStringLiteral("行属性"));
-  EXPECT_EQ(sheet.Text(1, 2), QString());           // an old row keeps its text
+  EXPECT_EQ(sheet.Text(1, 2), QString());            // an old row keeps its text
   EXPECT_EQ(sheet.Text(1, 5), QStringLiteral("+"));  // a new row takes the default
   EXPECT_EQ(sheet.Kind(1, 5), CellKind::DropDown);
   EXPECT_EQ(sheet.Kind(4, 5), CellKind::Text);
@@ -93,8 +93,11 @@ TEST(SheetStorage, DropDownIndexAndText) {
     QString text;
     int readBack;
   };
-  const Case cases[] = {{1, true, "内税", 1}, {2, true, "非課税", 2}, {3, false, "非課税", 2},
-                        {-1, false, "非課税", 2}, {0, true, "外税", 0}};
+  const Case cases[] = {{1, true, "内税", 1},
+                        {2, true, "非課税", 2},
+                        {3, false, "非課税", 2},
+                        {-1, false, "非課税", 2},
+                        {0, true, "外税", 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(sheet.SetItemIndex(1, 1, c.index), c.ok) << c.index;
     EXPECT_EQ(sheet.Text(1, 1), c.text) << c.index;
@@ -204,7 +207,8 @@ TEST(SheetStorage, ManyCellsShareFewFormats) {
   // handful of formats: a column change touches each distinct format once.
   Sheet sheet(20, 500);
   for (int r = 1; r <= 500; ++r)
-    sheet.SetBackColor(CellRange::Row(r), r % 2 ? QColor(0xF8, 0xF8, 0xF8) : QColor(0xF0, 0xF0, 0xF0));
+    sheet.SetBackColor(CellRange::Row(r),
+                       r % 2 ? QColor(0xF8, 0xF8, 0xF8) : QColor(0xF0, 0xF0, 0xF0));
   sheet.SetLocked(CellRange::Column(7), true);
   EXPECT_TRUE(sheet.Locked(7, 499));
   EXPECT_EQ(sheet.Format(7, 499).backColor, QColor(0xF8, 0xF8, 0xF8));

@@ -1,0 +1,167 @@
+#include "core/calc/parse_number.h"
+
+#include <QString>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace lks {
+
+namespace {
+
+bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+// A written number as digits × 10^exponent.
+struct DecimalNumber {
+  bool negative = false;
+  QString digits;  // mantissa digits without leading zeros ("" for zero)
+  qint64 exponent = 0;
+};
+
+std::optional<DecimalNumber> Scan(QStringView text) {
+  qsizetype i = 0;
+  qsizetype end = text.size();
+  while (i < end && IsBlank(text[i])) ++i;
+  while (end > i && IsBlank(text[end - 1])) --end;
+
+  DecimalNumber n;
+  if (i < end && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+    n.negative = text[i] == QLatin1Char('-');
+    ++i;
+  }
+  QString mantissa;
+  qint64 fractionDigits = 0;
+  bool anyDigit = false;
+  while (i < end && (IsDigit(text[i]) || (text[i] == QLatin1Char(',') && anyDigit))) {
+    if (IsDigit(text[i])) {
+      mantissa += text[i];
+      anyDigit = true;
+    }
+    ++i;
+  }
+  if (i < end && text[i] == QLatin1Char('.')) {
+    ++i;
+    while (i < end && IsDigit(text[i])) {
+      mantissa += text[i];
+      ++fractionDigits;
+      anyDigit = true;
+      ++i;
+    }
+  }
+  if (!anyDigit) return std::nullopt;
+
+  qint64 exponent = 0;
+  if (i < end && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+    ++i;
+    bool expNegative = false;
+    if (i < end && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+      expNegative = text[i] == QLatin1Char('-');
+      ++i;
+    }
+    if (i == end || !IsDigit(text[i])) return std::nullopt;
+    while (i < end && IsDigit(text[i])) {
+      // Far beyond any range; capping keeps the arithmetic safe.
+      if (exponent < 1000000) exponent = exponent * 10 + (text[i].unicode() - '0');
+      ++i;
+    }
+    if (expNegative) exponent = -exponent;
+  }
+  if (i != end) return std::nullopt;
+
+  qsizetype zeros = 0;
+  while (zeros < mantissa.size() && mantissa[zeros] == QLatin1Char('0')) ++zeros;
+  n.digits = mantissa.mid(zeros);
+  n.exponent = exponent - fractionDigits;
+  return n;
+}
+
+// round(n × 10^scale) to a whole number, halves to even; nullopt when it
+// does not fit 64 bits.
+std::optional<std::int64_t> ScaledWhole(const DecimalNumber& n, int scale) {
+  if (n.digits.isEmpty()) return 0;
+  const qint64 shift = n.exponent + scale;
+  const qint64 wholeDigits = n.digits.size() + shift;
+  if (wholeDigits > 19) return std::nullopt;
+  if (wholeDigits < 0) return 0;  // below 0.1: rounds to 0
+
+  QString whole =
+      shift >= 0 ? n.digits + QString(shift, QLatin1Char('0')) : n.digits.left(wholeDigits);
+  const QString rest = shift >= 0 ? QString() : n.digits.mid(wholeDigits);
+
+  unsigned __int128 value = 0;
+  for (QChar c : whole) value = value * 10 + (c.unicode() - '0');
+  if (!rest.isEmpty()) {
+    const int first = rest[0].unicode() - '0';
+    bool beyondHalf = false;
+    for (qsizetype k = 1; k < rest.size(); ++k) beyondHalf |= rest[k] != QLatin1Char('0');
+    if (first > 5 || (first == 5 && (beyondHalf || value % 2 == 1))) ++value;
+  }
+  const unsigned __int128 limit =
+      n.negative ? (unsigned __int128)(std::numeric_limits<std::int64_t>::max()) + 1
+                 : (unsigned __int128)(std::numeric_limits<std::int64_t>::max());
+  if (value > limit) return std::nullopt;
+  return n.negative ? std::int64_t(-(__int128)value) : std::int64_t(value);
+}
+
+template <typename Int>
+Int ParseWhole(QStringView text) {
+  const auto n = Scan(text);
+  if (!n) return 0;
+  const auto whole = ScaledWhole(*n, 0);
+  if (!whole || *whole < std::numeric_limits<Int>::min() ||
+      *whole > std::numeric_limits<Int>::max()) {
+    return 0;
+  }
+  return Int(*whole);
+}
+
+}  // namespace
+
+std::optional<Fixed> TryParseFixed(QStringView text) {
+  const auto n = Scan(text);
+  if (!n) return std::nullopt;
+  const auto raw = ScaledWhole(*n, 4);
+  if (!raw) return std::nullopt;
+  return Fixed::FromRaw(*raw);
+}
+
+Fixed ParseFixed(QStringView text) { return TryParseFixed(text).value_or(Fixed()); }
+
+std::int16_t ParseInt16(QStringView text) { return ParseWhole<std::int16_t>(text); }
+
+std::int32_t ParseInt32(QStringView text) { return ParseWhole<std::int32_t>(text); }
+
+double ParseDouble(QStringView text) {
+  const auto n = Scan(text);
+  if (!n || n->digits.isEmpty()) return 0;
+  // Rebuild the number in the C form and let the library round it.
+  const QString plain = (n->negative ? QStringLiteral("-") : QString()) + n->digits +
+                        QLatin1Char('e') + QString::number(n->exponent);
+  bool ok = false;
+  const double value = plain.toDouble(&ok);
+  return ok && std::isfinite(value) ? value : 0;
+}
+
+float ParseSingle(QStringView text) {
+  const double value = ParseDouble(text);
+  return std::fabs(value) <= double(FLT_MAX) ? float(value) : 0.0f;
+}
+
+Number ParseNumber(QChar kind, QStringView text) {
+  switch (kind.toLower().unicode()) {
+    case 'i':
+      return ParseInt16(text);
+    case 'l':
+      return ParseInt32(text);
+    case 'c':
+      return ParseFixed(text);
+    case 's':
+      return ParseSingle(text);
+    default:
+      return ParseDouble(text);
+  }
+}
+
+}  // namespace lks

@@ -1,0 +1,114 @@
+#include "core/masters/settings_files.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "core/shell/app_state.h"
+#include "core/shell/environment.h"
+#include "core/shell/file_utils.h"
+
+namespace lks {
+
+namespace {
+
+// The record's bytes as far as the file holds them (never more than size);
+// nullopt when the file cannot be opened or read.
+std::optional<QByteArray> ReadRecord(const QString& path, int size) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray bytes(size, '\0');
+  qint64 got = 0;
+  while (got < size) {
+    const qint64 n = file.read(bytes.data() + got, size - got);
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    got += n;
+  }
+  bytes.truncate(got);
+  return bytes;
+}
+
+bool WriteRecord(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  // Where no new file can be made beside it, the file is written in place.
+  file.setDirectWriteFallback(true);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+bool RetryWhileFailing(const std::function<bool()>& operation, const QString& word,
+                       const FileErrorAsk& ask) {
+  for (;;) {
+    if (operation()) return true;
+    if (!ask || !ask(word)) return false;
+  }
+}
+
+bool OpenSettingsFile(const QString& path, const std::function<bool()>& read,
+                      const std::function<bool()>& write, const FileErrorAsk& ask) {
+  switch (CheckFileExists(path)) {
+    case FileCheck::Exists:
+      return RetryWhileFailing(read, QStringLiteral("読込"), ask);
+    case FileCheck::Missing:
+      return RetryWhileFailing(write, QStringLiteral("保存"), ask);
+    case FileCheck::GaveUp:
+      return true;  // keep the values in memory
+  }
+  return false;
+}
+
+}  // namespace
+
+SettingsRecords& Settings() {
+  static SettingsRecords records;
+  return records;
+}
+
+void ApplySettingsDefaults() { Settings() = SettingsRecords{}; }
+
+QString InitialSettingsPath() {
+  return AddBackslash(App().DataFolder) + QString::fromLatin1(kInitialSettingsFileName);
+}
+
+QString ScreenSettingsPath() {
+  return AddBackslash(CurrentEnvironment().ProgramFolder()) +
+         QString::fromLatin1(kScreenSettingsFileName);
+}
+
+bool ReadInitialSettings() {
+  const auto bytes = ReadRecord(InitialSettingsPath(), kInitialSettingsBytes);
+  if (!bytes) return false;
+  Settings().Initial = DecodeInitialSettings(*bytes);
+  return true;
+}
+
+bool ReadScreenSettings() {
+  const auto bytes = ReadRecord(ScreenSettingsPath(), kScreenSettingsBytes);
+  if (!bytes) return false;
+  Settings().Screen = DecodeScreenSettings(*bytes);
+  return true;
+}
+
+bool WriteInitialSettings() {
+  return WriteRecord(InitialSettingsPath(), EncodeInitialSettings(Settings().Initial));
+}
+
+bool WriteScreenSettings() {
+  return WriteRecord(ScreenSettingsPath(), EncodeScreenSettings(Settings().Screen));
+}
+
+bool OpenSettingsFiles(const FileErrorAsk& ask) {
+  return OpenSettingsFile(InitialSettingsPath(), ReadInitialSettings, WriteInitialSettings, ask) &&
+         OpenSettingsFile(ScreenSettingsPath(), ReadScreenSettings, WriteScreenSettings, ask);
+}
+
+QString FormatPrintDate(const QString& dateText, bool westernYears) {
+  const InitialSettings& s = Settings().Initial;
+  return FormatPrintDate(dateText, westernYears, s.Eras, s.BlankDateText);
+}
+
+}  // namespace lks

@@ -1,0 +1,71 @@
+#include "core/store/data_files.h"
+
+#include <QFile>
+
+#include "core/shell/app_state.h"
+#include "core/shell/file_utils.h"
+#include "core/store/database.h"
+#include "core/store/schema.h"
+#include "core/store/store_error.h"
+
+namespace lks {
+
+QString CommonIdu() { return QStringLiteral("000000000001"); }
+
+StorePasswords& Passwords() {
+  static StorePasswords passwords;
+  return passwords;
+}
+
+QString DataFileName(int i) {
+  return QStringLiteral("lks50x") + QString::number(100 + i).right(2) + QStringLiteral(".mdb");
+}
+
+QStringList BuildDataFilePaths(const QString& folder, int maxGroups) {
+  const QString base = AddBackslash(folder);
+  QStringList paths;
+  for (int i = 0; i <= maxGroups; ++i) paths << base + DataFileName(i);
+  return paths;
+}
+
+void RebuildDataFilePaths() {
+  App().DataFilePaths = BuildDataFilePaths(App().DataFolder, App().MaxGroups);
+}
+
+QList<const TableDef*> DataFileTables(int i) {
+  if (i == 0) return {&TblGrpDef(), &TblCopDef(), &TblCtgDef(), &TblMasDef(), &TblPrsDef()};
+  return {&TblDocDef()};
+}
+
+bool CreateDatabaseFile(const QString& path, const QString& password,
+                        const QList<const TableDef*>& tables) {
+  ClearStoreError();
+  if (path.trimmed().isEmpty()) return FailStore(dberr::kFileNotFound, QStringLiteral("no path"));
+  if (QFile::exists(path)) return FailStore(dberr::kGeneral, QStringLiteral("exists: ") + path);
+  const QString building = path + QStringLiteral(".new");
+  QFile::remove(building);  // left over from a creation that was cut off
+  QFile::remove(building + QStringLiteral("-journal"));
+  bool ok = false;
+  {
+    auto db = Database::CreateNew(building);
+    ok = db && db->Exec(QStringLiteral("BEGIN EXCLUSIVE")) && db->StorePassword(password);
+    for (const TableDef* t : tables) ok = ok && CreateTable(*db, *t);
+    ok = ok && db->Exec(QStringLiteral("COMMIT"));
+  }
+  if (ok && !QFile::rename(building, path))
+    ok = FailStore(dberr::kGeneral, QStringLiteral("cannot rename into ") + path);
+  if (!ok) {
+    QFile::remove(building);
+    QFile::remove(building + QStringLiteral("-journal"));
+  }
+  return ok;
+}
+
+bool CreateDataFile(int i) {
+  const QStringList& paths = App().DataFilePaths;
+  if (i < 0 || i >= paths.size())
+    return FailStore(dberr::kFileNotFound, QStringLiteral("no data file %1").arg(i));
+  return CreateDatabaseFile(paths[i], Passwords().dataFiles, DataFileTables(i));
+}
+
+}  // namespace lks

@@ -1,0 +1,44 @@
+#pragma once
+// The data files of a data folder: CommonDb (lks50x00.mdb: groups, styles,
+// categories, masters, print settings) and GroupDb 1..MaxGroups
+// (lks50x01.mdb .. lks50x50.mdb: the document files of one group each).
+// Despite their names they are SQLite files.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace lks {
+
+struct TableDef;
+
+// qIdu of every record of the CommonDb tables.
+QString CommonIdu();  // "000000000001"
+
+// The database passwords, a setting: checked on every open, not encryption.
+struct StorePasswords {
+  QString dataFiles = QStringLiteral("qrt73zvh");
+  QString postalFile = QStringLiteral("wom84tce");
+};
+StorePasswords& Passwords();
+
+// "lks50x" + the last two digits of 100 + i + ".mdb".
+QString DataFileName(int i);
+// folder + DataFileName(i) for i = 0 .. maxGroups; folder gets a separator.
+QStringList BuildDataFilePaths(const QString& folder, int maxGroups);
+// App().DataFilePaths from App().DataFolder and App().MaxGroups.
+void RebuildDataFilePaths();
+
+// The tables of data file i: CommonDb's five for 0, TblDoc otherwise.
+QList<const TableDef*> DataFileTables(int i);
+
+// Creates App().DataFilePaths(i) with its tables, indexes, password verifier
+// and schema version. The file is built under a temporary name and renamed
+// into place when complete, so a creation that fails (or is cut off) leaves
+// no file behind; an existing file is never replaced.
+bool CreateDataFile(int i);
+
+// The same for any file and tables (also used for fixtures and tools).
+bool CreateDatabaseFile(const QString& path, const QString& password,
+                        const QList<const TableDef*>& tables);
+
+}  // namespace lks

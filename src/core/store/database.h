@@ -1,0 +1,67 @@
+#pragma once
+// One SQLite connection to a data file, set up the way every data file is
+// used: rollback journal (never WAL), synchronous FULL, normal locking, no
+// memory mapping, busy timeout 0 (a file another process holds fails at once),
+// and the Japanese collation registered. An existing file is opened without
+// the create flag, so a missing file is an error, never a new empty database.
+#include <QString>
+#include <memory>
+
+#include "core/store/statement.h"
+
+struct sqlite3;
+
+namespace lks {
+
+// Kept in every data file (PRAGMA user_version), so that a later release can
+// recognise and migrate older files inside a transaction.
+inline constexpr int kSchemaVersion = 1;
+// PRAGMA application_id of the data files: "LKS5".
+inline constexpr int kApplicationId = 0x4C4B5335;
+
+class Database {
+ public:
+  ~Database();  // rolls back a transaction still open, then closes
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // An existing file, read-write at the engine level; nullptr with the store
+  // error set when it cannot be opened. Nothing is read yet.
+  static std::unique_ptr<Database> OpenExisting(const QString& path);
+  // A new, empty file; fails when something already exists at path.
+  static std::unique_ptr<Database> CreateNew(const QString& path);
+
+  // Attaches another existing file under schema name alias, set up like the main one.
+  bool Attach(const QString& path, const QString& alias);
+
+  bool Exec(const QString& sql);
+  Statement Prepare(const QString& sql);
+  bool InTransaction() const;
+  sqlite3* Handle() const { return db_; }
+  const QString& Path() const { return path_; }
+
+  // The password verifier of a schema: a salted SHA-256 of the password.
+  // A file without a verifier has no password and opens with any.
+  bool VerifyPassword(const QString& schema, const QString& password);
+  bool StorePassword(const QString& password);
+
+  // Switches a schema found in WAL mode back to the rollback journal.
+  bool EnsureRollbackJournal(const QString& schema);
+
+ private:
+  Database(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+  static std::unique_ptr<Database> Open(const QString& path, int flags);
+  bool ConfigureSchema(const QString& schema);
+
+  sqlite3* db_ = nullptr;
+  QString path_;
+};
+
+// The table holding the password verifier in every data file.
+inline constexpr const char* kPasswordTable = "SysPwd";
+
+// Quotes an identifier for SQL text: only names of tables, fields, indexes
+// and schemas go through here, never values.
+QString QuoteName(const QString& name);
+
+}  // namespace lks

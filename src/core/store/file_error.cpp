@@ -1,0 +1,37 @@
+#include "core/store/file_error.h"
+
+#include "core/shell/answerer.h"
+
+namespace lks {
+
+namespace {
+
+QString SentenceFor(const QString& word) {
+  if (word == QStringLiteral("稼動")) return QStringLiteral("稼動できません。");
+  if (word == QStringLiteral("読込")) return QStringLiteral("読み込めません。");
+  if (word == QStringLiteral("保存")) return QStringLiteral("保存できません。");
+  if (word == QStringLiteral("削除")) return QStringLiteral("削除できません。");
+  if (word == QStringLiteral("最適化")) return QStringLiteral("最適化できません。");
+  return QStringLiteral("処理を続行できません。");
+}
+
+}  // namespace
+
+QString FileErrorText(const QString& operationWord) {
+  return QStringLiteral("＜ファイルエラーです。ご不便をおかけして申し訳ございません＞") +
+         QStringLiteral("\r\r") + QStringLiteral("ファイルエラーのため、") +
+         SentenceFor(operationWord) + QStringLiteral("\r\r") +
+         QStringLiteral("（原因としては、他のプロセスが稼動している可能性が考えられます。") +
+         QStringLiteral("もし時間をおいて何度実行してもファイルエラーが発生する場合は、ファイルが壊れている可能性があります。") +
+         QStringLiteral("その場合はいったん終了し、考えられる範囲エラー対策を実行してください。") +
+         QStringLiteral("もしそれでも駄目な場合は、最後の手段としてバックアップしてあるファイルを使用してください。") +
+         QStringLiteral("ただし、バックアップ以降に保存したデータは消失します）") +
+         QStringLiteral("\r\r") + QStringLiteral("再試行しますか？");
+}
+
+bool FileErrorRetry(const QString& operationWord) {
+  return AskYesNo(QStringLiteral("ファイルエラー"), FileErrorText(operationWord),
+                  MsgIcon::Question) == MsgAnswer::Yes;
+}
+
+}  // namespace lks

@@ -1,0 +1,60 @@
+#pragma once
+// The tables of the data files: fields in their order and type, and the one
+// primary unique index of each table. This is the single description the
+// layer creates tables from and checks written values against.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace lks {
+
+class Database;
+
+enum class FieldType {
+  Text,      // Text(n): TEXT, at most n characters
+  Memo,      // TEXT of any length
+  Long,      // INTEGER, 32-bit signed
+  Boolean,   // INTEGER 0/1
+  Currency,  // INTEGER counting ten-thousandths
+  Any,       // a column of a table this layer does not describe
+};
+
+struct FieldDef {
+  QString name;
+  FieldType type = FieldType::Any;
+  int size = 0;               // Text(n): n
+  bool japaneseSort = false;  // sorted by the Japanese collation
+};
+
+struct IndexDef {
+  QString name;
+  QStringList fields;
+};
+
+struct TableDef {
+  QString name;
+  QList<FieldDef> fields;
+  IndexDef index;  // primary and unique
+  int FieldIndex(const QString& field) const;  // -1 when absent
+};
+
+const TableDef& TblGrpDef();
+const TableDef& TblCtgDef();
+const TableDef& TblMasDef();
+const TableDef& TblCopDef();
+const TableDef& TblDocDef();
+const TableDef& TblPrsDef();
+
+// The description of a table of the data files by name; nullptr for others.
+const TableDef* FindTableDef(const QString& tableName);
+
+// CREATE TABLE text of a table: its fields in order, Text(n) declared as
+// TEXT(n), Memo as TEXT, the numbers as INTEGER, and its index as a named
+// primary key constraint.
+QString CreateTableSql(const TableDef& table);
+
+// One creation step: creates the table with its fields and index in the open
+// new database. False (store error set) on failure.
+bool CreateTable(Database& db, const TableDef& table);
+
+}  // namespace lks

@@ -1,0 +1,140 @@
+#include "core/store/transfer.h"
+
+#include "core/store/access.h"
+#include "core/store/data_files.h"
+#include "core/store/file_error.h"
+#include "core/store/store_error.h"
+#include "core/store/table_recordset.h"
+
+namespace lks {
+
+namespace {
+
+// AllocateKey with the retry box: the user decides whether to try again.
+bool AllocateWithRetry(Recordset& rs, QString& key) {
+  for (;;) {
+    key = AllocateKey(rs, QString());
+    if (!key.isEmpty()) return true;
+    if (!FileErrorRetry(QStringLiteral("処理"))) return false;
+  }
+}
+
+qint64 CountAtEnd(Recordset& rs) {
+  if (!(rs.IsBof() && rs.IsEof()) && !rs.MoveLast()) return -1;
+  return rs.RecordCount();
+}
+
+bool RunWithin(TransferOp op, int limit, Recordset& rs, const QString& indexName,
+               const QStringList& keys, QStringList& newKeys) {
+  if (!rs.SetIndex(indexName)) return false;
+  qint64 count = 0;
+  if (op == TransferOp::CopyWithin && (count = CountAtEnd(rs)) < 0) return false;
+  for (qsizetype i = 0; i < keys.size(); ++i) {
+    if (op == TransferOp::CopyWithin && count + i + 1 > limit) return true;
+    if (!AllocateWithRetry(rs, newKeys[i])) return false;
+    if (!rs.Seek({keys[i]})) return false;
+    if (rs.NoMatch()) continue;
+    if (!DuplicateRecord(rs, newKeys[i])) return false;
+    if (op == TransferOp::MoveWithin && !rs.Delete()) return false;
+  }
+  return true;
+}
+
+bool RunAcross(TransferOp op, int limit, Database& db, const QString& tableName,
+               const QString& indexName, const QStringList& keys) {
+  auto source = TableRecordset::Open(db, QStringLiteral("main"), tableName, false);
+  auto destination = TableRecordset::Open(db, QStringLiteral("dst"), tableName, false);
+  if (!source || !destination || !source->SetIndex(indexName) ||
+      !destination->SetIndex(indexName))
+    return false;
+  const qint64 count = CountAtEnd(*destination);
+  if (count < 0) return false;
+  QString key;
+  for (qsizetype i = 0; i < keys.size(); ++i) {
+    if (count + i + 1 > limit) return true;
+    if (!AllocateWithRetry(*destination, key)) return false;
+    if (!source->Seek({keys[i]})) return false;
+    if (source->NoMatch()) continue;
+    if (!CopyRecordTo(*source, *destination, key)) return false;
+    if (op == TransferOp::MoveAcross && !source->Delete()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool TransferRecords(int operation, int limit, const QString& path, const QString& path2,
+                     const QString& password, const QString& tableName,
+                     const QString& indexName, const QStringList& keys, QStringList& newKeys) {
+  const auto op = TransferOp(operation);
+  switch (op) {
+    case TransferOp::CopyWithin:
+    case TransferOp::MoveWithin:
+      return CopyWithinFile(op, limit, path, password, tableName, indexName, keys, newKeys);
+    case TransferOp::CopyAcross:
+    case TransferOp::MoveAcross:
+      return CopyAcrossFiles(op, limit, path, path2, password, tableName, indexName, keys);
+    case TransferOp::Delete:
+      return DeleteRecords(path, password, tableName, indexName, keys);
+  }
+  return FailStore(dberr::kGeneral, QStringLiteral("unknown transfer %1").arg(operation));
+}
+
+bool CopyWithinFile(TransferOp op, int limit, const QString& path, const QString& password,
+                    const QString& tableName, const QString& indexName, const QStringList& keys,
+                    QStringList& newKeys) {
+  newKeys = QStringList(keys.size(), QString());
+  DbHandle h;
+  const bool ok = OpenTable(path, password, tableName, OpenMode::WriteExclusive, true, h) &&
+                  RunWithin(op, limit, *h.recordset, indexName, keys, newKeys);
+  CloseTable(h, ok ? CloseMode::Commit : CloseMode::Rollback);
+  return ok;
+}
+
+bool CopyAcrossFiles(TransferOp op, int limit, const QString& path, const QString& path2,
+                     const QString& password, const QString& tableName,
+                     const QString& indexName, const QStringList& keys) {
+  ClearStoreError();
+  auto db = Database::OpenExisting(path);
+  if (!db || !db->Attach(path2, QStringLiteral("dst")) ||
+      !CheckDataSchema(*db, QStringLiteral("main"), password) ||
+      !CheckDataSchema(*db, QStringLiteral("dst"), password) ||
+      !BeginMode(*db, OpenMode::WriteExclusive))
+    return false;
+  // One transaction over both files: SQLite commits it atomically through a
+  // super-journal, so a crash leaves both files as before or both as after.
+  bool ok = RunAcross(op, limit, *db, tableName, indexName, keys);
+  ok = ok && db->Exec(QStringLiteral("COMMIT"));
+  if (!ok && db->InTransaction()) db->Exec(QStringLiteral("ROLLBACK"));
+  return ok;
+}
+
+bool DeleteRecords(const QString& path, const QString& password, const QString& tableName,
+                   const QString& indexName, const QStringList& keys) {
+  DbHandle h;
+  bool ok = OpenTable(path, password, tableName, OpenMode::WriteExclusive, true, h) &&
+            h.recordset->SetIndex(indexName);
+  for (qsizetype i = 0; ok && i < keys.size(); ++i) {
+    ok = h.recordset->Seek({keys[i]});
+    if (ok && !h.recordset->NoMatch()) ok = h.recordset->Delete();
+  }
+  CloseTable(h, ok ? CloseMode::Commit : CloseMode::Rollback);
+  return ok;
+}
+
+bool CountDocs(const QString& path, qint64& count) {
+  count = 0;
+  DbHandle h;
+  bool ok = OpenTable(path, Passwords().dataFiles, QStringLiteral("TblDoc"),
+                      OpenMode::ReadExclusive, false, h) &&
+            h.recordset->SetIndex(QStringLiteral("qIduIDX"));
+  if (ok) {
+    count = CountAtEnd(*h.recordset);
+    ok = count >= 0;
+    if (!ok) count = 0;
+  }
+  CloseTable(h, CloseMode::Leave);
+  return ok;
+}
+
+}  // namespace lks

@@ -1,0 +1,136 @@
+// Compaction of one file and of the whole data folder ("dbc").
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/store/compact.h"
+#include "core/store/transfer.h"
+#include "support/recording_feedback.h"
+#include "support/scripted_answerer.h"
+#include "store_fixtures.h"
+
+namespace lks::test {
+namespace {
+
+const QString kTitle = QStringLiteral("■ ファイル最適化 ■");
+
+TEST(CompactFileTest, ShrinksTheFileKeepsDataAndPasswordAndRemovesTmp) {
+  DataFolderFixture folder;
+  ScriptedAnswerer answers;
+  ASSERT_TRUE(CreateDataFile(1));
+  ASSERT_TRUE(AddDocs(folder.Group(1), 1, 40, 50));
+  QStringList unused;
+  ASSERT_TRUE(TransferRecords(31, 1200, folder.Group(1), "", Passwords().dataFiles, "TblDoc",
+                              "qIduIDX", DocKeys(1, 35), unused));
+  const qint64 before = QFileInfo(folder.Group(1)).size();
+  ASSERT_TRUE(CompactFile(folder.Group(1), Passwords().dataFiles));
+  EXPECT_LT(QFileInfo(folder.Group(1)).size(), before / 2);
+  EXPECT_FALSE(QFile::exists(folder.File("tmp.mdb")));
+  EXPECT_EQ(KeysIn(folder.Group(1)), DocKeys(36, 5));
+  EXPECT_EQ(IntegrityCheck(folder.Group(1)), QStringLiteral("ok"));
+  DbHandle h;
+  EXPECT_FALSE(OpenTable(folder.Group(1), "other", "TblDoc", OpenMode::ReadShared, false, h));
+  CloseTable(h, CloseMode::Leave);
+  EXPECT_TRUE(answers.boxes.isEmpty());
+}
+
+TEST(CompactFileTest, AMissingFileShowsItsBox) {
+  DataFolderFixture folder;
+  ScriptedAnswerer answers;
+  EXPECT_FALSE(CompactFile(folder.Group(4), Passwords().dataFiles));
+  ASSERT_EQ(answers.boxes.size(), 1);
+  EXPECT_EQ(answers.Last().title, QStringLiteral("■ ファイル非存在 ■"));
+  EXPECT_EQ(answers.Last().text, QStringLiteral("ファイルが存在しません。"));
+  EXPECT_EQ(answers.Last().icon, MsgIcon::Warning);
+}
+
+TEST(CompactFileTest, AFailureGivesTheFileItsNameBackAndAsksToRetry) {
+  DataFolderFixture folder;
+  ScriptedAnswerer answers;
+  ASSERT_TRUE(CreateDataFile(1));
+  ASSERT_TRUE(AddDocs(folder.Group(1), 1, 3, 2));
+  const QByteArray original = [&] {
+    QFile f(folder.Group(1));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }();
+  // The wrong password makes the engine refuse the compaction after the rename.
+  answers.Answer(MsgAnswer::Yes);  // retry once, then No
+  EXPECT_FALSE(CompactFile(folder.Group(1), "wrong"));
+  ASSERT_EQ(answers.boxes.size(), 2);
+  EXPECT_EQ(answers.boxes[0].title, QStringLiteral("■ ファイルエラー ■"));
+  EXPECT_TRUE(answers.boxes[0].text.contains(QStringLiteral("ファイルエラーのため、最適化できません。")));
+  QFile f(folder.Group(1));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), original);
+  EXPECT_FALSE(QFile::exists(folder.File("tmp.mdb")));
+}
+
+TEST(CompactFileTest, ATmpThatCannotBeRemovedStopsBeforeTheFileIsTouched) {
+  DataFolderFixture folder;
+  ScriptedAnswerer answers;
+  RecordingFeedback feedback;
+  ASSERT_TRUE(CreateDataFile(1));
+  ASSERT_TRUE(AddDocs(folder.Group(1), 1, 3, 2));
+  const QString tmp = folder.File("tmp.mdb");
+  ASSERT_TRUE(QDir().mkpath(tmp + "/keep"));  // a folder: cannot be deleted as a file
+  answers.Answer(MsgAnswer::Yes);  // run
+  answers.Answer(MsgAnswer::No);   // the error box of the delete: give up
+  answers.Answer(MsgAnswer::No);   // do not go on
+  CompactFiles("元", Passwords().dataFiles, "", {folder.Group(1), folder.Group(1)});
+  ASSERT_EQ(answers.boxes.size(), 3);
+  EXPECT_EQ(answers.boxes[1].title, QStringLiteral("■ エラー ■"));
+  EXPECT_EQ(answers.boxes[2].text, QStringLiteral("ファイル最適化を続行しますか？"));
+  EXPECT_EQ(KeysIn(folder.Group(1)), DocKeys(1, 3));
+  EXPECT_TRUE(QFileInfo(tmp).isDir());
+}
+
+TEST(CompactFilesTest, CountsOnlyExistingFilesAndEndsWithItsBox) {
+  DataFolderFixture folder;
+  ScriptedAnswerer answers;
+  RecordingFeedback feedback;
+  for (int i : {0, 3, 50}) ASSERT_TRUE(CreateDataFile(i));
+  answers.Answer(MsgAnswer::Yes);
+  CompactFiles("「初期メニュ」のメニュを選択してください。", Passwords().dataFiles, CompactNote(),
+               App().DataFilePaths);
+  ASSERT_EQ(answers.boxes.size(), 2);
+  EXPECT_EQ(answers.boxes[0].title, kTitle);
+  EXPECT_EQ(answers.boxes[0].text,
+            QStringLiteral("ファイル最適化を実行します。\r（注意：他のＰＣ（パソコン）で『ルクサン "
+                           "5.0』が使用されていないことを確認してから実行してください）\r\rよろしいですか？"));
+  EXPECT_EQ(answers.boxes[0].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(answers.boxes[1].title, kTitle);
+  EXPECT_EQ(answers.boxes[1].text, QStringLiteral("ファイル最適化を終了しました。"));
+  EXPECT_EQ(feedback.statusTexts,
+            (QStringList{"ファイル最適化中です…（1/51）", "ファイル最適化中です…（2/51）",
+                         "ファイル最適化中です…（3/51）", "「初期メニュ」のメニュを選択してください。"}));
+  EXPECT_FALSE(feedback.lastBusy);
+  for (int i : {0, 3, 50}) EXPECT_EQ(IntegrityCheck(folder.Group(i)), QStringLiteral("ok"));
+}
+
+TEST(CompactFilesTest, NoDoesNothingAndAFailureAsksWhetherToGoOn) {
+  DataFolderFixture folder;
+  ScriptedAnswerer answers;
+  RecordingFeedback feedback;
+  ASSERT_TRUE(CreateDataFile(1));
+  CompactFiles("元", Passwords().dataFiles, "", {folder.Group(1)});
+  ASSERT_EQ(answers.boxes.size(), 1);
+  EXPECT_EQ(answers.boxes[0].text, QStringLiteral("ファイル最適化を実行します。\r\rよろしいですか？"));
+  EXPECT_EQ(feedback.statusTexts, QStringList{"元"});
+
+  answers.boxes.clear();
+  answers.Answer(MsgAnswer::Yes);  // run
+  answers.Answer(MsgAnswer::No);   // the retry box of the failed file
+  answers.Answer(MsgAnswer::No);   // do not go on
+  CompactFiles("元", "wrong", "", {folder.Group(1), folder.Group(1)});
+  ASSERT_EQ(answers.boxes.size(), 3);
+  EXPECT_EQ(answers.boxes[1].title, QStringLiteral("■ ファイルエラー ■"));
+  EXPECT_EQ(answers.boxes[2].title, kTitle);
+  EXPECT_EQ(answers.boxes[2].text, QStringLiteral("ファイル最適化を続行しますか？"));
+  EXPECT_EQ(feedback.statusTexts.last(), QStringLiteral("元"));
+}
+
+}  // namespace
+}  // namespace lks::test
