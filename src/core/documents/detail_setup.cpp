@@ -3,6 +3,7 @@
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_setup.h"
 #include "core/documents/sheet_setup_parts.h"
+#include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
 
 namespace lks {
@@ -45,7 +46,7 @@ void SetUpDetailSheet(Sheet& sheet) {
   sheet.SetFormat(CellRange::Column(detail_col::kMasterRegister), ButtonFormat("登録"));
 
   sheet.SetColumnWidth(0, 8);
-  ApplyColumnWidths(sheet, DefaultDetailWidths());
+  ApplyColumnWidths(sheet, StoredWidths(Settings().Screen.DetailColumnWidths));
   sheet.SetActiveCell(detail_col::kName1, 1);
 }
 
@@ -77,19 +78,8 @@ void SetUpRemarksSheet(Sheet& sheet) {
   }
   for (int row = 1; row <= rows; ++row) sheet.SetRowHeading(row, RemarkRowHeading(row));
   sheet.SetColumnWidth(0, 7);
-  ApplyColumnWidths(sheet, DefaultRemarksWidths());
+  ApplyColumnWidths(sheet, StoredWidths(Settings().Screen.RemarksColumnWidths));
 }
-
-QList<double> DefaultListWidths() {
-  return {32.19, 7.83, 7.83, 4.35, 9.57, 9.57, 9.57, 9.57, 9.57, 4.35, 9.57, 9.57, 9.57, 9.57};
-}
-
-QList<double> DefaultDetailWidths() {
-  return {2.61,  32.19, 14.79, 7.83, 4.35,  7.83, 11.31, 14.79, 7.83,
-          7.83,  7.83,  11.31, 7.83, 11.31, 7.83, 5.22,  5.22,  5.22};
-}
-
-QList<double> DefaultRemarksWidths() { return {56.55, 5.22, 5.22}; }
 
 void ApplyColumnWidths(Sheet& sheet, const QList<double>& widths) {
   for (int i = 0; i < widths.size() && i < sheet.MaxCols(); ++i)

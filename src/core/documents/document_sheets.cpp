@@ -4,6 +4,7 @@
 
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_setup.h"
+#include "core/masters/settings_files.h"
 
 namespace lks {
 
@@ -31,6 +32,23 @@ void DocumentSheets::SetUp() {
   for (int kind = 1; kind <= doc_kind::kCount; ++kind) SetUpDocKindSheet(*header_[kind]);
   SetUpDetailSheet(*detail_);
   SetUpRemarksSheet(*remarks_);
+}
+
+namespace {
+
+template <std::size_t N>
+void StoreWidths(const Sheet& sheet, std::array<float, N>& widths) {
+  const QList<double> now = ColumnWidths(sheet, int(N));
+  for (int i = 0; i < int(now.size()); ++i) widths[i] = float(now.at(i));
+}
+
+}  // namespace
+
+void DocumentSheets::StoreColumnWidths() {
+  ScreenSettings& screen = Settings().Screen;
+  StoreWidths(*list_, screen.ListColumnWidths);
+  StoreWidths(*detail_, screen.DetailColumnWidths);
+  StoreWidths(*remarks_, screen.RemarksColumnWidths);
 }
 
 Sheet& DocumentSheets::DocKind(int kind) {

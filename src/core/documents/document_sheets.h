@@ -25,6 +25,10 @@ class DocumentSheets {
   // objects stay the same, so views and handlers stay connected.
   void SetUp();
 
+  // The widths the user keeps (list columns 1..14, detail 1..18, remarks
+  // 1..3) into the screen settings record, to be written with lks50x.dt2.
+  void StoreColumnWidths();
+
   Sheet& List() { return *list_; }            // Aas1
   Sheet& Format() { return *format_; }        // Aaf1
   Sheet& Customer() { return *header_[0]; }   // Aao1, Xss1(0)

@@ -3,6 +3,7 @@
 
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_setup_parts.h"
+#include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
 
 namespace lks {
@@ -43,7 +44,7 @@ void SetUpListSheet(Sheet& sheet) {
   sheet.SetAlternateRowColors(sheet_color::kListOddRow, sheet_color::kListEvenRow);
   sheet.SetColumnHidden(list_col::kKey, true);
   sheet.SetColumnWidth(0, 5);
-  ApplyColumnWidths(sheet, DefaultListWidths());
+  ApplyColumnWidths(sheet, StoredWidths(Settings().Screen.ListColumnWidths));
 }
 
 void SetUpFormatSheet(Sheet& sheet) {

@@ -38,11 +38,9 @@ QString PageLinesNote();
 // blanks and "2" or "3" on the other lines.
 QString RemarkRowHeading(int row);
 
-// Column widths in characters, the first entry for column 1. The defaults
-// are the widths the sheets get before any have been stored.
-QList<double> DefaultListWidths();     // 14 columns
-QList<double> DefaultDetailWidths();   // 18 columns
-QList<double> DefaultRemarksWidths();  // 3 columns
+// Column widths in characters, the first entry for column 1. The list
+// (columns 1..14), detail (1..18) and remarks (1..3) sheets take theirs from
+// the screen settings (lks50x.dt2) as they are set up.
 void ApplyColumnWidths(Sheet& sheet, const QList<double>& widths);
 QList<double> ColumnWidths(const Sheet& sheet, int count);
 

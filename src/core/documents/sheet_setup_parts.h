@@ -1,7 +1,9 @@
 #pragma once
 // Building blocks of the sheet set-up shared by the screens' set-up files.
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 #include "core/shell/sheet.h"
 
@@ -28,5 +30,13 @@ QStringList OptionItems(const QStringList& table);
 
 void SetRowHeadings(Sheet& sheet, const QStringList& headings);
 void SetColumnHeadings(Sheet& sheet, const QStringList& headings);
+
+// Widths as the screen settings keep them, first entry column 1.
+template <std::size_t N>
+QList<double> StoredWidths(const std::array<float, N>& widths) {
+  QList<double> list;
+  for (float w : widths) list << double(w);
+  return list;
+}
 
 }  // namespace lks::setup

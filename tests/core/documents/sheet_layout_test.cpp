@@ -5,6 +5,7 @@
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_setup.h"
+#include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
 
 using namespace lks;
@@ -260,14 +261,28 @@ TEST_F(SheetLayout, SetUpEmptiesAUsedDocument) {
   EXPECT_EQ(d.Text(detail_col::kRowType, 8), QStringLiteral("+"));
   EXPECT_FALSE(d.Locked(detail_col::kQuantity, 8));
   EXPECT_FALSE(d.RowHidden(9));
-  EXPECT_EQ(d.ColumnWidth(detail_col::kName1), 32.19);
+  EXPECT_EQ(d.ColumnWidth(detail_col::kName1),
+            double(Settings().Screen.DetailColumnWidths[detail_col::kName1 - 1]));
   EXPECT_EQ(docs().Format().Text(format_col::kValue, format_row::kTitle), QString());
 }
 
-TEST_F(SheetLayout, ColumnWidthsBeforeAnyAreStored) {
-  EXPECT_EQ(ColumnWidths(docs().List(), 14), DefaultListWidths());
-  EXPECT_EQ(ColumnWidths(docs().Detail(), 18), DefaultDetailWidths());
-  EXPECT_EQ(ColumnWidths(docs().Remarks(), 3), DefaultRemarksWidths());
-  EXPECT_EQ(DefaultListWidths().size(), 14);
-  EXPECT_EQ(DefaultDetailWidths().size(), 18);
+TEST_F(SheetLayout, ColumnWidthsComeFromAndGoBackToTheScreenSettings) {
+  ScreenSettings& screen = Settings().Screen;
+  const ScreenSettings before = screen;
+  screen.ListColumnWidths[13] = 12.5f;
+  screen.DetailColumnWidths[1] = 40.0f;
+  screen.RemarksColumnWidths[0] = 70.0f;
+  docs().SetUp();
+  EXPECT_EQ(docs().List().ColumnWidth(14), 12.5);
+  EXPECT_EQ(docs().Detail().ColumnWidth(2), 40.0);
+  EXPECT_EQ(docs().Remarks().ColumnWidth(1), 70.0);
+  EXPECT_EQ(docs().Detail().ColumnWidth(1), double(2.61f));
+
+  docs().Detail().ResizeColumnByUser(3, 20.25);
+  docs().List().ResizeColumnByUser(1, 1);  // springs back to the floor
+  docs().StoreColumnWidths();
+  EXPECT_EQ(screen.DetailColumnWidths[2], 20.25f);
+  EXPECT_EQ(screen.ListColumnWidths[0], 3.0f);
+  EXPECT_EQ(screen.RemarksColumnWidths[0], 70.0f);
+  screen = before;
 }
