@@ -84,6 +84,8 @@ void SetUpFormatSheet(Sheet& sheet) {
   value(format_row::kRounding, DropDownFormat(OptionItems(a.RoundingUnitNames)));
 
   sheet.SetColumnHidden(format_col::kNumber, true);
+  // The rows say what they hold; the columns need no headings.
+  sheet.SetRowHidden(0, true);
   sheet.SetColumnWidth(0, 22);
   ApplyColumnWidths(sheet, {40, 8, 8, 4});
 }
@@ -112,6 +114,7 @@ void SetUpCustomerSheet(Sheet& sheet) {
   for (const auto& action : actions)
     sheet.SetFormat(CellRange::Cell(header_col::kAction, action.row),
                     ButtonFormat(QString::fromUtf8(action.text)));
+  sheet.SetRowHidden(0, true);
   sheet.SetColumnWidth(0, 16);
   ApplyColumnWidths(sheet, {48, 6, 6, 16});
 }
@@ -136,6 +139,7 @@ void SetUpDocKindSheet(Sheet& sheet) {
   sheet.SetFormat(CellRange::Block(header_col::kRegister, tab_row::kDocName,
                                    header_col::kRegister, tab_row::kText7),
                   ButtonFormat("登録"));
+  sheet.SetRowHidden(0, true);
   sheet.SetColumnWidth(0, 16);
   ApplyColumnWidths(sheet, {64, 8, 8});
 }

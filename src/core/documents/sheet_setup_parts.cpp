@@ -18,6 +18,8 @@ void Reset(Sheet& sheet, int cols, int rows) {
   sheet.SetText(0, 0, QString());
   sheet.SetFormat(CellRange::Block(0, 0, 0, 0), CellFormat{});
   sheet.SetColumnWidth(0, 8.0);
+  sheet.SetRowHidden(0, false);
+  sheet.SetColumnHidden(0, false);
   sheet.SetMaxCols(cols);
   sheet.SetMaxRows(rows);
   sheet.ClearAlternateRowColors();

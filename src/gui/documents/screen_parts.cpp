@@ -34,21 +34,52 @@ class PageRowsTracker : public QObject {
   QPointer<ScreenEvents> events_;
 };
 
+// Keeps a short sheet's view as high as its rows: the frame and the heading
+// are known only once the view is polished and shown.
+class HeightFitter : public QObject {
+ public:
+  explicit HeightFitter(SheetView* view) : QObject(view), view_(view) {
+    view->installEventFilter(this);
+    connect(view->sheet(), &Sheet::layoutUpdated, this, &HeightFitter::Fit);
+    Fit();
+  }
+
+  void Fit() {
+    int height = view_->horizontalHeader()->isHidden() ? 0 : view_->horizontalHeader()->sizeHint().height();
+    height += view_->verticalHeader()->length();
+    height += 2 * view_->frameWidth();
+    if (view_->height() != height || view_->minimumHeight() != height) view_->setFixedHeight(height);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Polish:
+      case QEvent::Show:
+      case QEvent::StyleChange:
+      case QEvent::FontChange:
+        Fit();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  SheetView* view_;
+};
+
 }  // namespace
 
 SheetView* MakeSheetView(Sheet& sheet, ScreenEvents& events, QWidget* parent) {
   auto* view = new SheetView(&sheet, parent);
+  // The area outside the cells has the button-face colour.
+  view->viewport()->setBackgroundRole(QPalette::Button);
   new PageRowsTracker(view, events);
   return view;
 }
 
-void FitHeightToRows(SheetView* view) {
-  int height = view->horizontalHeader()->isVisible() ? view->horizontalHeader()->sizeHint().height()
-                                                      : 0;
-  for (int row = 0; row < view->model()->rowCount(); ++row)
-    if (!view->isRowHidden(row)) height += view->rowHeight(row);
-  height += 2 * view->frameWidth();
-  view->setFixedHeight(height);
-}
+void FitHeightToRows(SheetView* view) { new HeightFitter(view); }
 
 }  // namespace lks

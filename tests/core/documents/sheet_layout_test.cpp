@@ -58,6 +58,7 @@ TEST_F(SheetLayout, FormatRowsHoldTheirSettingsKinds) {
   EXPECT_EQ(f.MaxRows(), 18);
   EXPECT_EQ(f.MaxCols(), 4);
   EXPECT_TRUE(f.ColumnHidden(format_col::kNumber));
+  EXPECT_TRUE(f.RowHidden(0));  // no column headings
 
   struct Row {
     int row;
@@ -261,6 +262,7 @@ TEST_F(SheetLayout, SetUpEmptiesAUsedDocument) {
   EXPECT_EQ(d.Text(detail_col::kRowType, 8), QStringLiteral("+"));
   EXPECT_FALSE(d.Locked(detail_col::kQuantity, 8));
   EXPECT_FALSE(d.RowHidden(9));
+  EXPECT_FALSE(d.RowHidden(0));
   EXPECT_EQ(d.ColumnWidth(detail_col::kName1),
             double(Settings().Screen.DetailColumnWidths[detail_col::kName1 - 1]));
   EXPECT_EQ(docs().Format().Text(format_col::kValue, format_row::kTitle), QString());
