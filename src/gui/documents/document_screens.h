@@ -9,12 +9,13 @@
 #include <QString>
 #include <QWidget>
 
+#include "gui/documents/header_screen.h"
+
 class QPushButton;
 
 namespace lks {
 
 class DocumentSheets;
-class HeaderScreen;
 class ScreenEvents;
 class SheetView;
 

@@ -23,6 +23,8 @@
 #include "core/shell/app_state.h"
 #include "core/shell/commands.h"
 #include "gui/documents/header_screen.h"
+#include "gui/documents/install_documents.h"
+#include "core/shell/shell_hooks.h"
 #include "gui/shell/sheet_view.h"
 #include "support/recording_feedback.h"
 #include "support/scripted_answerer.h"
@@ -267,4 +269,27 @@ TEST_F(DocumentScreensTest, MountingPutsEachScreenIntoItsContainer) {
   }
   // The window owns the screens now: they go with it, and the screens' owner
   // must not delete them again.
+}
+
+TEST(InstallDocuments, TheProgramsScreensLiveInTheMainWindow) {
+  InitLimitsAndTables();
+  ApplySettingsDefaults();
+  EXPECT_EQ(ProgramScreens(), nullptr);
+  {
+    QWidget window;
+    for (const char* name : {"Aas1", "Aaf1", "Aao1", "Aam1", "Aar1"}) {
+      auto* container = new QWidget(&window);
+      container->setObjectName(QString::fromLatin1(name));
+    }
+    DocumentScreens& screens = InstallDocumentScreens(&window);
+    EXPECT_EQ(ProgramScreens(), &screens);
+    EXPECT_EQ(screens.View(QStringLiteral("aam"))->sheet(), &Docs().Detail());
+    EXPECT_TRUE(window.isAncestorOf(screens.Screen(QStringLiteral("aar"))));
+    // The shell now reaches the program's list.
+    Docs().List().SetMaxRows(12);
+    EXPECT_EQ(Hooks().ListRowCount(), 12);
+    Docs().List().SetMaxRows(0);
+  }
+  EXPECT_EQ(ProgramScreens(), nullptr);
+  Hooks() = ShellHooks{};
 }
