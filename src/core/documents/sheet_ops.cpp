@@ -1,5 +1,8 @@
 #include "core/documents/sheet_ops.h"
 
+#include <QStringList>
+#include <algorithm>
+
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_layout.h"
 #include "core/shell/app_state.h"
@@ -72,9 +75,11 @@ void ActivateCell(Sheet& sheet, int col, int row) {
 }
 
 int LastRowHoldingData(const Sheet& sheet) {
+  QStringList defaults;
+  for (int col = 1; col <= sheet.MaxCols(); ++col) defaults << sheet.ColumnDefaultText(col);
   for (int row = sheet.MaxRows(); row >= 1; --row)
     for (int col = 1; col <= sheet.MaxCols(); ++col)
-      if (sheet.Text(col, row) != sheet.ColumnDefaultText(col)) return row;
+      if (sheet.Text(col, row) != defaults.at(col - 1)) return row;
   return 0;
 }
 
