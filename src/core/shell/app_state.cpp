@@ -69,17 +69,6 @@ void InitLimitsAndTables() {
   a.DocModified = false;
 }
 
-QString DataFileName(int index) {
-  return QStringLiteral("lks50x") + QStringLiteral("%1").arg(index, 2, 10, QLatin1Char('0')) +
-         QStringLiteral(".mdb");
-}
-
-void BuildDataFilePaths() {
-  AppState& a = App();
-  a.DataFilePaths.clear();
-  for (int i = 0; i <= a.MaxGroups; ++i) a.DataFilePaths << a.DataFolder + DataFileName(i);
-}
-
 QString DefaultGroupName(int group) {
   return QStringLiteral("＜グループ－") + ToFullWidth(QString::number(group)) + QStringLiteral("＞");
 }

@@ -55,11 +55,6 @@ AppState& App();
 void InitLimitsAndTables();
 
 // File name of data file i: lks50x00.mdb (CommonDb) .. lks50x50.mdb (GroupDb 50).
-QString DataFileName(int index);
-
-// DataFilePaths := DataFolder + DataFileName(i) for i = 0 .. MaxGroups.
-void BuildDataFilePaths();
-
 // "＜グループ－１＞": the name a group has until one is given.
 QString DefaultGroupName(int group);
 

@@ -7,6 +7,7 @@
 
 #include "core/shell/answerer.h"
 #include "core/shell/app_state.h"
+#include "core/store/data_files.h"
 #include "core/shell/commands.h"
 #include "core/shell/environment.h"
 #include "core/shell/feedback.h"
@@ -43,7 +44,7 @@ bool StartApplication() {
   InitLimitsAndTables();
   a.IsOldOs = CurrentEnvironment().OsVersion() < SupportedOsRange().oldBelow;
   a.CurrentGroup = ReadCurrentGroup();
-  BuildDataFilePaths();
+  RebuildDataFilePaths();
   a.PostalDbPath = FindPostalDb();
   Host().ShowInitialMenu();
   return true;
@@ -149,7 +150,7 @@ bool ForceDataFolderReset() {
   }
   a.DataFolder = ProgramFolderPath();
   RegistrySet(QStringLiteral("net"), a.DataFolder);
-  BuildDataFilePaths();
+  RebuildDataFilePaths();
   return true;
 }
 
@@ -172,7 +173,7 @@ void RunInitialMenuButton(const QString& key) {
     EnterMainWindow(0);
   } else if (key == QStringLiteral("net")) {
     if (ChangeDataFolder()) {
-      BuildDataFilePaths();
+      RebuildDataFilePaths();
       CheckCommonDb();
     }
   } else if (key == QStringLiteral("cnv")) {

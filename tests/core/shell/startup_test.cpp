@@ -129,7 +129,7 @@ TEST_F(Startup, CommonDbDecidesTheMaintenanceButtons) {
 TEST_F(Startup, ForcedResetOkMovesTheDataFolderToTheProgramFolder) {
   TempFolder data;
   App().DataFolder = data.Path();
-  BuildDataFilePaths();
+  RebuildDataFilePaths();
   answers_.Answer(MsgAnswer::Ok);
   EXPECT_TRUE(ForceDataFolderReset());
   EXPECT_EQ(answers_.Last().title, "■ ネットワークパス強制変更 ■");
