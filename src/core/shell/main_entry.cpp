@@ -2,6 +2,7 @@
 
 #include "core/shell/answerer.h"
 #include "core/shell/app_state.h"
+#include "core/shell/environment.h"
 #include "core/store/data_files.h"
 #include "core/shell/commands.h"
 #include "core/shell/feedback.h"
@@ -127,11 +128,22 @@ bool OpenDataFiles(const QString& statusText, QStringList* notReady) {
   const bool data = hooks.LoadData && hooks.SaveData;
   const bool files = hooks.CreateDataFile && hooks.FileErrorRetry;
 
-  if (!hooks.OpenSettingsFiles) {
+  // lks50x.dt1 in the data folder, then lks50x.dt2 in the program's folder:
+  // read when it exists, written with the defaults when it does not; a
+  // given-up existence test keeps the defaults and goes on.
+  if (!data) {
     *notReady << QStringLiteral("初期設定ファイル（lks50x.dt1）の読込と作成")
               << QStringLiteral("画面設定ファイル（lks50x.dt2）の読込と作成");
-  } else if (!hooks.OpenSettingsFiles()) {
-    return false;
+  } else {
+    const std::pair<QString, QString> files[] = {
+        {QStringLiteral("dt1"), a.DataFolder + QStringLiteral("lks50x.dt1")},
+        {QStringLiteral("dt2"),
+         AddBackslash(CurrentEnvironment().ProgramFolder()) + QStringLiteral("lks50x.dt2")}};
+    for (const auto& [kind, path] : files) {
+      const FileCheck check = CheckFileExists(path);
+      if (check == FileCheck::Exists && !hooks.LoadData(kind)) return false;
+      if (check == FileCheck::Missing && !hooks.SaveData(kind)) return false;
+    }
   }
   if (!data || !files || !hooks.WriteInitialMasters) {
     *notReady << QStringLiteral("共通データベースファイル（") + DataFileName(0) +

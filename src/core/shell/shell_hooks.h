@@ -25,7 +25,6 @@ struct ShellHooks {
   // defaults (false: the user gave up, the program cannot go on); the
   // initial master entries of a new CommonDb.
   std::function<void()> ApplyDefaults;
-  std::function<bool()> OpenSettingsFiles;
   std::function<bool()> WriteInitialMasters;
 
   // Conversion of an earlier version's data: choose its folder (false =

@@ -21,7 +21,6 @@ void InstallSubsystems() {
   hooks.FileErrorRetry = [](const QString& word) { return FileErrorRetry(word); };
   // Initial and screen settings.
   hooks.ApplyDefaults = [] { ApplySettingsDefaults(); };
-  hooks.OpenSettingsFiles = [] { return OpenSettingsFiles(&FileErrorRetry); };
   hooks.JumpStep = [] { return Settings().Initial.JumpStep; };
 }
 
