@@ -79,7 +79,7 @@ void ReportNotReady(const QStringList& notReady) {
   if (notReady.isEmpty()) return;
   QString text = QStringLiteral("次の処理は、現在準備中のため行われませんでした。\r");
   for (const QString& line : notReady) text += QStringLiteral("\r・") + line;
-  text += QStringLiteral("\r\r該当する設定は初期値のまま、データは読み書きされずに稼動します。");
+  text += QStringLiteral("\r\r該当するデータは読み書きされないまま稼動します。");
   ShowInfo(QStringLiteral("準備中"), text);
 }
 
