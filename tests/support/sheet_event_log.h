@@ -26,7 +26,7 @@ class SheetEventLog {
 
   // The lines that start with the given event name.
   QStringList Of(const char* name) const {
-    return lines.filter(QRegularExpression(QStringLiteral("^%1 ").arg(QLatin1String(name))));
+    return lines.filter(QRegularExpression(QStringLiteral("^%1( |$)").arg(QLatin1String(name))));
   }
 
   QStringList lines;

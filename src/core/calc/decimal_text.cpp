@@ -33,6 +33,25 @@ QString ZeroText(int decimals) {
 
 }  // namespace
 
+std::optional<Fixed> RoundFixed(Fixed value, int decimals, RoundingMode mode) {
+  if (decimals < 0 || decimals > 4) return Fixed();
+  if (decimals == 4) return value;
+  std::uint64_t unit = 1;
+  for (int k = decimals; k < 4; ++k) unit *= 10;
+  const bool negative = value.IsNegative();
+  const std::uint64_t magnitude =
+      negative ? std::uint64_t(0) - std::uint64_t(value.Raw()) : std::uint64_t(value.Raw());
+  const std::uint64_t deciding = magnitude % unit / (unit / 10);
+  std::uint64_t kept = magnitude - magnitude % unit;
+  const bool up = mode == RoundingMode::HalfUp    ? deciding >= 5
+                  : mode == RoundingMode::RoundUp ? deciding >= 1
+                                                  : false;
+  if (up) kept += unit;
+  const std::uint64_t limit = negative ? std::uint64_t(1) << 63 : (std::uint64_t(1) << 63) - 1;
+  if (kept > limit) return std::nullopt;
+  return Fixed::FromRaw(negative ? std::int64_t(std::uint64_t(0) - kept) : std::int64_t(kept));
+}
+
 QString GroupThousands(QStringView digits) {
   QString out;
   out.reserve(digits.size() + digits.size() / 3);
@@ -50,6 +69,8 @@ DecimalParts SplitDecimal(bool separators, int maxLength, QStringView text) {
 
   QString intDigits;
   QString fracDigits;
+  intDigits.reserve(text.size());
+  fracDigits.reserve(text.size());
   bool pointSeen = false;
   for (QChar c : text) {
     if (IsDigit(c)) {

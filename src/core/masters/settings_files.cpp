@@ -6,10 +6,14 @@
 #include "core/shell/app_state.h"
 #include "core/shell/environment.h"
 #include "core/shell/file_utils.h"
+#include "core/store/file_error.h"
 
 namespace lks {
 
 namespace {
+
+const QString kReadWord = QStringLiteral("読込");
+const QString kSaveWord = QStringLiteral("保存");
 
 // The record's bytes as far as the file holds them (never more than size);
 // nullopt when the file cannot be opened or read.
@@ -40,25 +44,12 @@ bool WriteRecord(const QString& path, const QByteArray& bytes) {
   return file.commit();
 }
 
-bool RetryWhileFailing(const std::function<bool()>& operation, const QString& word,
-                       const FileErrorAsk& ask) {
+// The retry discipline of the dispatchers: the user decides every new try.
+bool RetryWhileFailing(bool (*operation)(), const QString& word) {
   for (;;) {
     if (operation()) return true;
-    if (!ask || !ask(word)) return false;
+    if (!FileErrorRetry(word)) return false;
   }
-}
-
-bool OpenSettingsFile(const QString& path, const std::function<bool()>& read,
-                      const std::function<bool()>& write, const FileErrorAsk& ask) {
-  switch (CheckFileExists(path)) {
-    case FileCheck::Exists:
-      return RetryWhileFailing(read, QStringLiteral("読込"), ask);
-    case FileCheck::Missing:
-      return RetryWhileFailing(write, QStringLiteral("保存"), ask);
-    case FileCheck::GaveUp:
-      return true;  // keep the values in memory
-  }
-  return false;
 }
 
 }  // namespace
@@ -101,9 +92,16 @@ bool WriteScreenSettings() {
   return WriteRecord(ScreenSettingsPath(), EncodeScreenSettings(Settings().Screen));
 }
 
-bool OpenSettingsFiles(const FileErrorAsk& ask) {
-  return OpenSettingsFile(InitialSettingsPath(), ReadInitialSettings, WriteInitialSettings, ask) &&
-         OpenSettingsFile(ScreenSettingsPath(), ReadScreenSettings, WriteScreenSettings, ask);
+bool LoadSettingsFile(const QString& kind) {
+  if (kind == QLatin1String("dt1")) return RetryWhileFailing(ReadInitialSettings, kReadWord);
+  if (kind == QLatin1String("dt2")) return RetryWhileFailing(ReadScreenSettings, kReadWord);
+  return false;
+}
+
+bool SaveSettingsFile(const QString& kind) {
+  if (kind == QLatin1String("dt1")) return RetryWhileFailing(WriteInitialSettings, kSaveWord);
+  if (kind == QLatin1String("dt2")) return RetryWhileFailing(WriteScreenSettings, kSaveWord);
+  return false;
 }
 
 QString FormatPrintDate(const QString& dateText, bool westernYears) {

@@ -8,12 +8,13 @@
 // in place and the files are written by the save dispatcher (kinds "dt1",
 // "dt2", "ini") and when the main window closes.
 //
-// Start-up:                  ApplySettingsDefaults(); OpenSettingsFiles(FileErrorRetry);
-// Loaders for the dispatcher: ReadInitialSettings(), ReadScreenSettings()
-// Savers for the dispatcher:  WriteInitialSettings(), WriteScreenSettings()
-// Printed dates:              FormatPrintDate(dateText, westernYears)
+// Start-up:         ApplySettingsDefaults(), then the start-up's opening of
+//                   the data files calls LoadData / SaveData with "dt1" and
+//                   "dt2", which come here as LoadSettingsFile / SaveSettingsFile.
+// Without retry:    ReadInitialSettings(), ReadScreenSettings(),
+//                   WriteInitialSettings(), WriteScreenSettings()
+// Printed dates:    FormatPrintDate(dateText, westernYears)
 #include <QString>
-#include <functional>
 
 #include "core/masters/initial_settings.h"
 #include "core/masters/screen_settings.h"
@@ -42,24 +43,19 @@ QString ScreenSettingsPath();
 bool ReadInitialSettings();
 bool ReadScreenSettings();
 
-// Write the whole record from Settings(). The file is replaced as a whole, so
-// a write that fails leaves the earlier file as it was. False on any error.
+// Write the whole record from Settings(). A new file replaces the old one, so
+// a write that fails leaves the earlier file as it was (only where no new
+// file can be made in that folder is the file written in place). False on
+// any error.
 bool WriteInitialSettings();
 bool WriteScreenSettings();
 
-// The retry box of the file dispatchers: shown with the operation's word
-// ("読込", "保存"); true when the user asks to try again. Start-up passes the
-// data store's FileErrorRetry.
-using FileErrorAsk = std::function<bool(const QString& word)>;
-
-// The first two steps of opening the data files, in this order lks50x.dt1,
-// then lks50x.dt2: a file that exists is read, a missing file is created with
-// the values in memory (the defaults at start-up); a failed read or write asks
-// `ask` with "読込" or "保存" and tries again while the user says so. When the
-// existence test itself was given up (CheckFileExists), the values in memory
-// stay and the next step follows. False when the user gives up a read or a
-// write: the program cannot go on.
-bool OpenSettingsFiles(const FileErrorAsk& ask);
+// What the load and save dispatchers do for the kinds "dt1" and "dt2": run
+// the reader (writer) of that file and, while it fails, ask FileErrorRetry
+// with "読込" ("保存") and run it again as long as the user answers Yes.
+// False when the user gives up, and for any other kind.
+bool LoadSettingsFile(const QString& kind);
+bool SaveSettingsFile(const QString& kind);
 
 // The date as printed on documents, with the era table and the blank date
 // text of the initial settings (see FormatPrintDate in core/shell/dates.h).

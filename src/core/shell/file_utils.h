@@ -18,12 +18,18 @@ bool DeleteFileRetry(const QString& path);
 // The path with a separator appended when it is not blank and has none at the end.
 QString AddBackslash(const QString& path);
 
+// The trimmed path taken apart: a drive "C:" when the second character is
+// ":", the extension after the last "." of the file name (a "." in a folder
+// name is no extension), the folder before the last separator and the base
+// name after it. "C:\data\lks50x01.mdb" -> "C:", "\data", "lks50x01", "mdb".
 struct PathParts {
   QString drive, folder, baseName, extension;
 };
 PathParts SplitPath(const QString& path);
 
-// Ascending Shell sort by character codes (gaps 1, 4, 13, 40 ...).
+// Ascending Shell sort by character codes (UTF-16 code units; gaps 1, 4, 13,
+// 40 ..., starting with the largest gap below the count). A list always
+// starts at index 0, so the sort always runs and reports success.
 bool SortStrings(QStringList& items);
 
 }  // namespace lks

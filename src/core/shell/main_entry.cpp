@@ -2,6 +2,7 @@
 
 #include "core/shell/answerer.h"
 #include "core/shell/app_state.h"
+#include "core/store/data_files.h"
 #include "core/shell/commands.h"
 #include "core/shell/feedback.h"
 #include "core/shell/file_utils.h"

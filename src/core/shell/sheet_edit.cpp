@@ -79,7 +79,6 @@ bool Sheet::PickItem(int col, int row, int index) {
   if (!CanEdit(col, row) || Kind(col, row) != CellKind::DropDown) return false;
   const QStringList& items = Format(col, row).items;
   if (index < 0 || index >= items.size()) return false;
-  if (editing_ && editCol_ == col && editRow_ == row) editing_ = false;
   if (At(col, row).text == items.at(index)) return true;
   SetText(col, row, items.at(index));
   Q_EMIT changed(col, row);

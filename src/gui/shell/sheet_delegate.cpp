@@ -55,6 +55,7 @@ QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
       if (at.isValid())
         const_cast<QAbstractItemModel*>(at.model())->setData(at, item, SheetModel::kItemIndexRole);
     });
+    editor_ = combo;
     return combo;
   }
   auto* edit = new QLineEdit(parent);
@@ -92,8 +93,12 @@ QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     edit->setFont(font);
   }
   QPointer<Sheet> sheet = sheet_;
-  connect(edit, &QLineEdit::textEdited, edit, [sheet, edit](const QString& text) {
+  connect(edit, &QLineEdit::textEdited, edit, [sheet, edit, col, row](const QString& text) {
     if (!sheet) return;
+    // The program may have ended the sheet's edit (a row operation): typing
+    // starts it again.
+    if (!sheet->Editing() || sheet->EditCol() != col || sheet->EditRow() != row)
+      sheet->BeginEdit(col, row);
     const QString kept = sheet->UpdateEdit(text, edit->cursorPosition());
     if (kept != text) edit->setText(kept);
   });
@@ -101,6 +106,7 @@ QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     if (sheet) sheet->UpdateEditCaret(now);
   });
   lineEdit_ = edit;
+  editor_ = edit;
   return edit;
 }
 

@@ -45,6 +45,8 @@ class SheetDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
 
+  // The editor open now, if any.
+  QWidget* CurrentEditor() const { return editor_; }
   // The button cell drawn pressed, while the mouse holds it.
   void SetPressed(const QModelIndex& index) { pressed_ = index; }
   // True once for a key event this delegate already gave to the sheet, so
@@ -59,6 +61,7 @@ class SheetDelegate : public QStyledItemDelegate {
 
   QPointer<Sheet> sheet_;
   QPersistentModelIndex pressed_;
+  mutable QPointer<QWidget> editor_;
   mutable QPointer<QLineEdit> lineEdit_;
   // The last key event an editor received; valid while that editor lives.
   mutable const QKeyEvent* forwarded_ = nullptr;

@@ -30,6 +30,7 @@ SheetView::SheetView(Sheet* sheet, QWidget* parent)
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
   connect(sheet, &Sheet::layoutUpdated, this, &SheetView::ApplyLayout);
   connect(sheet, &Sheet::gridReset, this, &SheetView::OnGridReset);
+  connect(sheet, &Sheet::cellsUpdated, this, &SheetView::OnCellsUpdated);
   connect(sheet, &Sheet::activeCellChanged, this, &SheetView::OnActiveCellChanged);
   connect(sheet, &Sheet::selectionChanged, this, &SheetView::OnSheetSelectionChanged);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, &SheetView::OnSectionResized);
@@ -86,6 +87,23 @@ void SheetView::OnGridReset() {
   ApplyLayout();
   OnActiveCellChanged(sheet_->ActiveCol(), sheet_->ActiveRow());
   OnSheetSelectionChanged();
+}
+
+void SheetView::OnCellsUpdated(int col1, int row1, int col2, int row2) {
+  // The program rewrote the cell being edited: the editor shows the sheet's
+  // edit text, or, when the program ended the edit (row operations), it is
+  // closed and a new edit begins.
+  QWidget* editor = delegate_->CurrentEditor();
+  const QModelIndex current = currentIndex();
+  if (!editor || state() != EditingState || !current.isValid()) return;
+  const int col = SheetModel::Col(current);
+  const int row = SheetModel::Row(current);
+  if (col < col1 || col > col2 || row < row1 || row > row2) return;
+  if (sheet_->Editing() && sheet_->EditCol() == col && sheet_->EditRow() == row) {
+    delegate_->setEditorData(editor, current);
+  } else {
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
 }
 
 void SheetView::OnActiveCellChanged(int col, int row) {

@@ -40,6 +40,7 @@ class SheetView : public QTableView {
  private:
   void ApplyLayout();
   void OnGridReset();
+  void OnCellsUpdated(int col1, int row1, int col2, int row2);
   void OnActiveCellChanged(int col, int row);
   void OnSheetSelectionChanged();
   void OnSectionResized(int section, int oldSize, int newSize);

@@ -4,9 +4,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QQueue>
 
 #include "core/shell/app_state.h"
+#include "core/shell/main_entry.h"
+#include "core/shell/shell_hooks.h"
 #include "support/fake_environment.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
@@ -28,7 +29,7 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
 }
 
 // Data folder and program folder of their own, fresh defaults, and a
-// recording retry box answered from a queue.
+// scripted answerer for every box.
 class SettingsFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -40,20 +41,12 @@ class SettingsFilesTest : public ::testing::Test {
   }
   void TearDown() override { App().DataFolder.clear(); }
 
-  FileErrorAsk Ask() {
-    return [this](const QString& word) {
-      words << word;
-      return !retries.isEmpty() && retries.dequeue();
-    };
-  }
   QString Dt1() const { return App().DataFolder + QStringLiteral("lks50x.dt1"); }
   QString Dt2() const { return program.Path() + QStringLiteral("lks50x.dt2"); }
 
   test::TempFolder data, program;
   test::FakeEnvironment env;
   test::ScriptedAnswerer answers;
-  QStringList words;
-  QQueue<bool> retries;
 };
 
 }  // namespace
@@ -61,37 +54,6 @@ class SettingsFilesTest : public ::testing::Test {
 TEST_F(SettingsFilesTest, PathsAreTheDataFolderAndTheProgramFolder) {
   EXPECT_EQ(InitialSettingsPath(), Dt1());
   EXPECT_EQ(ScreenSettingsPath(), Dt2());
-}
-
-TEST_F(SettingsFilesTest, FreshInstallationWritesBothFilesWithTheDefaults) {
-  ASSERT_TRUE(OpenSettingsFiles(Ask()));
-  EXPECT_EQ(ReadAll(Dt1()), EncodeInitialSettings(InitialSettings{}));
-  EXPECT_EQ(ReadAll(Dt2()), EncodeScreenSettings(ScreenSettings{}));
-  EXPECT_EQ(ReadAll(Dt1()).size(), 5214);
-  EXPECT_EQ(ReadAll(Dt2()).size(), 742);
-  EXPECT_TRUE(words.isEmpty());
-  EXPECT_TRUE(answers.boxes.isEmpty());
-}
-
-TEST_F(SettingsFilesTest, ExistingFilesAreReadWithTheirChecks) {
-  InitialSettings stored;
-  stored.lTaxKnd = 9;  // out of range: read as 1
-  stored.JumpStep = 30;
-  stored.DocTexts[4][0] = QStringLiteral("領収証");
-  WriteAll(Dt1(), EncodeInitialSettings(stored));
-  ScreenSettings screen;
-  screen.DetailColumnWidths[3] = 0;
-  screen.SortKey = {3, 4, 5};
-  WriteAll(Dt2(), EncodeScreenSettings(screen).left(740));
-
-  ASSERT_TRUE(OpenSettingsFiles(Ask()));
-  EXPECT_EQ(Settings().Initial.lTaxKnd, 1);
-  EXPECT_EQ(Settings().Initial.JumpStep, 30);
-  EXPECT_EQ(Settings().Initial.DocTexts[4][0], QStringLiteral("領収証"));
-  EXPECT_EQ(Settings().Screen.DetailColumnWidths[3], 2.61f);
-  EXPECT_EQ(Settings().Screen.SortKey, (std::array<int, 3>{3, 4, 5}));
-  EXPECT_TRUE(Settings().Screen.ColorPrinting);
-  EXPECT_EQ(ReadAll(Dt2()).size(), 740);  // reading writes nothing
 }
 
 TEST_F(SettingsFilesTest, WrittenRecordsReadBackEqual) {
@@ -122,61 +84,6 @@ TEST_F(SettingsFilesTest, AFileThatCannotBeReadFailsAndKeepsTheRecord) {
   EXPECT_EQ(Settings().Initial.JumpStep, 77);
 }
 
-TEST_F(SettingsFilesTest, AFailedReadAsksToRetryWithTheReadWord) {
-  ASSERT_TRUE(QDir().mkpath(Dt1()));
-  retries << true << false;
-  EXPECT_FALSE(OpenSettingsFiles(Ask()));
-  EXPECT_EQ(words, QStringList({"読込", "読込"}));
-  EXPECT_FALSE(QFile::exists(Dt2()));  // the sequence stopped at the first file
-}
-
-TEST_F(SettingsFilesTest, ARetriedReadSucceedsOnceTheFileCanBeRead) {
-  ASSERT_TRUE(QDir().mkpath(Dt1()));
-  const QString dt1 = Dt1();
-  // The user clears the way before answering Yes.
-  FileErrorAsk ask = [&](const QString& word) {
-    words << word;
-    QDir(dt1).removeRecursively();
-    InitialSettings stored;
-    stored.JumpStep = 42;
-    WriteAll(dt1, EncodeInitialSettings(stored));
-    return true;
-  };
-  EXPECT_TRUE(OpenSettingsFiles(ask));
-  EXPECT_EQ(words, QStringList{"読込"});
-  EXPECT_EQ(Settings().Initial.JumpStep, 42);
-}
-
-TEST_F(SettingsFilesTest, AFailedWriteAsksToRetryWithTheSaveWord) {
-  env.SetProgramFolder(program.Path() + QStringLiteral("missing/"));
-  retries << true << false;
-  EXPECT_FALSE(OpenSettingsFiles(Ask()));
-  EXPECT_EQ(words, QStringList({"保存", "保存"}));
-  EXPECT_TRUE(QFile::exists(Dt1()));  // the first file was made
-}
-
-TEST_F(SettingsFilesTest, AGivenUpExistenceTestKeepsTheDefaultsAndGoesOn) {
-  // A data folder name the system cannot search: the error box, then give up.
-  App().DataFolder = data.Path() + QString(300, QLatin1Char('d')) + u'/';
-  Settings().Initial.JumpStep = 12;
-  EXPECT_TRUE(OpenSettingsFiles(Ask()));
-  ASSERT_EQ(answers.boxes.size(), 1);
-  EXPECT_EQ(answers.Last().title, QStringLiteral("■ エラー ■"));
-  EXPECT_TRUE(words.isEmpty());
-  EXPECT_EQ(Settings().Initial.JumpStep, 12);
-  EXPECT_TRUE(QFile::exists(Dt2()));
-}
-
-TEST_F(SettingsFilesTest, DamagedFilesNeverStopTheStart) {
-  WriteAll(Dt1(), QByteArray(5214, '\xff'));
-  WriteAll(Dt2(), QByteArray(3, '\x81'));
-  ASSERT_TRUE(OpenSettingsFiles(Ask()));
-  EXPECT_TRUE(words.isEmpty());
-  EXPECT_EQ(Settings().Initial.JumpStep, 10);
-  EXPECT_EQ(Settings().Initial.DocTexts[0][0], QString());
-  EXPECT_EQ(Settings().Screen, ScreenSettings{});
-}
-
 TEST_F(SettingsFilesTest, PrintedDatesUseTheEraTableAndBlankTextOfTheSettings) {
   EXPECT_EQ(FormatPrintDate(QStringLiteral("2010/04/01"), false),
             QStringLiteral("平成22年 4月 1日"));
@@ -187,4 +94,141 @@ TEST_F(SettingsFilesTest, PrintedDatesUseTheEraTableAndBlankTextOfTheSettings) {
             QStringLiteral("令和6年 6月 15日"));
   EXPECT_EQ(FormatPrintDate(QStringLiteral("2024/06/15"), true), QStringLiteral("2024年 6月 15日"));
   EXPECT_EQ(FormatPrintDate(QStringLiteral(" "), true), QStringLiteral("令和　年　月　日"));
+}
+
+TEST_F(SettingsFilesTest, AFailedReadAsksWithTheFileErrorBoxUntilGivenUp) {
+  ASSERT_TRUE(QDir().mkpath(Dt1()));  // a folder where the file should be
+  answers.Answer(MsgAnswer::Yes);
+  answers.Answer(MsgAnswer::No);
+  EXPECT_FALSE(LoadSettingsFile(QStringLiteral("dt1")));
+  ASSERT_EQ(answers.boxes.size(), 2);
+  for (const MessageBoxSpec& box : answers.boxes) {
+    EXPECT_EQ(box.title, QStringLiteral("■ ファイルエラー ■"));
+    EXPECT_EQ(box.buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(box.text.startsWith(
+        QStringLiteral("＜ファイルエラーです。ご不便をおかけして申し訳ございません＞\r\r"
+                       "ファイルエラーのため、読み込めません。\r\r")));
+    EXPECT_TRUE(box.text.endsWith(QStringLiteral("\r\r再試行しますか？")));
+  }
+}
+
+// Answers Yes to every box after running `fix`, as a user who frees the file
+// before asking to try again.
+class FixingAnswerer final : public Answerer {
+ public:
+  explicit FixingAnswerer(std::function<void()> fix) : fix_(std::move(fix)) {
+    InstallAnswerer(this);
+  }
+  ~FixingAnswerer() override { InstallAnswerer(nullptr); }
+  MsgAnswer Message(const MessageBoxSpec&) override {
+    ++boxes;
+    fix_();
+    return MsgAnswer::Yes;
+  }
+  int Select(const SelectionSpec&) override { return -1; }
+  QString ChooseFolder(const QString&, const QString&) override { return {}; }
+  QString ChooseOpenFile(const FileDialogSpec&) override { return {}; }
+  QString ChooseSaveFile(const FileDialogSpec&) override { return {}; }
+  int boxes = 0;
+
+ private:
+  std::function<void()> fix_;
+};
+
+TEST_F(SettingsFilesTest, ARetriedReadSucceedsOnceTheFileCanBeRead) {
+  ASSERT_TRUE(QDir().mkpath(Dt1()));
+  const QString dt1 = Dt1();
+  FixingAnswerer user([&] {
+    QDir(dt1).removeRecursively();
+    InitialSettings stored;
+    stored.JumpStep = 42;
+    WriteAll(dt1, EncodeInitialSettings(stored));
+  });
+  EXPECT_TRUE(LoadSettingsFile(QStringLiteral("dt1")));
+  EXPECT_EQ(user.boxes, 1);
+  EXPECT_EQ(Settings().Initial.JumpStep, 42);
+}
+
+TEST_F(SettingsFilesTest, AFailedWriteAsksWithTheSaveWord) {
+  env.SetProgramFolder(program.Path() + QStringLiteral("missing/"));
+  answers.Answer(MsgAnswer::Yes);
+  answers.Answer(MsgAnswer::No);
+  EXPECT_FALSE(SaveSettingsFile(QStringLiteral("dt2")));
+  ASSERT_EQ(answers.boxes.size(), 2);
+  EXPECT_TRUE(
+      answers.Last().text.contains(QStringLiteral("ファイルエラーのため、保存できません。")));
+  EXPECT_TRUE(SaveSettingsFile(QStringLiteral("dt1")));
+  EXPECT_FALSE(LoadSettingsFile(QStringLiteral("db1")));  // not a settings kind
+  EXPECT_EQ(answers.boxes.size(), 2);
+}
+
+// The start-up opens the settings files through the dispatchers.
+class SettingsStartTest : public SettingsFilesTest {
+ protected:
+  void SetUp() override {
+    SettingsFilesTest::SetUp();
+    Hooks() = ShellHooks();
+    Hooks().LoadData = LoadSettingsFile;
+    Hooks().SaveData = SaveSettingsFile;
+  }
+  void TearDown() override {
+    Hooks() = ShellHooks();
+    SettingsFilesTest::TearDown();
+  }
+  bool Open() {
+    QStringList notReady;
+    return OpenDataFiles(QString(), &notReady);
+  }
+};
+
+TEST_F(SettingsStartTest, FreshInstallationWritesBothFilesWithTheDefaults) {
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(ReadAll(Dt1()), EncodeInitialSettings(InitialSettings{}));
+  EXPECT_EQ(ReadAll(Dt2()), EncodeScreenSettings(ScreenSettings{}));
+  EXPECT_EQ(ReadAll(Dt1()).size(), 5214);
+  EXPECT_EQ(ReadAll(Dt2()).size(), 742);
+  EXPECT_TRUE(answers.boxes.isEmpty());
+}
+
+TEST_F(SettingsStartTest, ExistingFilesAreReadWithTheirChecks) {
+  InitialSettings stored;
+  stored.lTaxKnd = 9;  // out of range: read as 1
+  stored.JumpStep = 30;
+  stored.DocTexts[4][0] = QStringLiteral("領収証");
+  WriteAll(Dt1(), EncodeInitialSettings(stored));
+  ScreenSettings screen;
+  screen.DetailColumnWidths[3] = 0;
+  screen.SortKey = {3, 4, 5};
+  screen.ColorPrinting = false;
+  WriteAll(Dt2(), EncodeScreenSettings(screen).left(740));
+
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Settings().Initial.lTaxKnd, 1);
+  EXPECT_EQ(Settings().Initial.JumpStep, 30);
+  EXPECT_EQ(Settings().Initial.DocTexts[4][0], QStringLiteral("領収証"));
+  EXPECT_EQ(Settings().Screen.DetailColumnWidths[3], 2.61f);
+  EXPECT_EQ(Settings().Screen.SortKey, (std::array<int, 3>{3, 4, 5}));
+  EXPECT_TRUE(Settings().Screen.ColorPrinting);
+  EXPECT_EQ(ReadAll(Dt2()).size(), 740);  // reading writes nothing
+}
+
+TEST_F(SettingsStartTest, AGivenUpExistenceTestKeepsTheValuesAndGoesOn) {
+  // A data folder name the system cannot search: the error box, then give up.
+  App().DataFolder = data.Path() + QString(300, QLatin1Char('d')) + u'/';
+  Settings().Initial.JumpStep = 12;
+  EXPECT_TRUE(Open());
+  ASSERT_EQ(answers.boxes.size(), 1);
+  EXPECT_EQ(answers.Last().title, QStringLiteral("■ エラー ■"));
+  EXPECT_EQ(Settings().Initial.JumpStep, 12);
+  EXPECT_TRUE(QFile::exists(Dt2()));
+}
+
+TEST_F(SettingsStartTest, DamagedFilesNeverStopTheStart) {
+  WriteAll(Dt1(), QByteArray(5214, '\xff'));
+  WriteAll(Dt2(), QByteArray(3, '\x81'));
+  ASSERT_TRUE(Open());
+  EXPECT_TRUE(answers.boxes.isEmpty());
+  EXPECT_EQ(Settings().Initial.JumpStep, 10);
+  EXPECT_EQ(Settings().Initial.DocTexts[0][0], QString());
+  EXPECT_EQ(Settings().Screen, ScreenSettings{});
 }

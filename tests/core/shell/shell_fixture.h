@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "core/shell/app_state.h"
+#include "core/store/data_files.h"
 #include "core/shell/commands.h"
 #include "core/shell/shell_hooks.h"
 #include "core/shell/startup.h"

@@ -275,3 +275,38 @@ TEST_F(SheetViewTest, AKeyTheEditorPassesOnReachesTheSheetOnce) {
   SendKey(view.get(), Qt::Key_Down);  // straight to the view
   EXPECT_EQ(downs, 2);
 }
+
+TEST_F(SheetViewTest, ProgramWritesReachTheOpenEditor) {
+  ASSERT_NE(LineEditor(), nullptr);
+  Type(QStringLiteral("ab"));
+  // A block write covering the edited cell: the editor shows the new text.
+  sheet.SetClipText(1, 1, 2, 2, QStringLiteral("新\t\r\nx\t"));
+  EXPECT_EQ(LineEditor()->text(), QStringLiteral("新"));
+  // A row operation ends the edit: the editor reopens on the moved text, and
+  // typing there is stored.
+  sheet.InsertRows(1, 1);
+  Settle();
+  ASSERT_NE(LineEditor(), nullptr);
+  EXPECT_EQ(LineEditor()->text(), QString());
+  EXPECT_EQ(sheet.Text(1, 2), QStringLiteral("新"));
+  Type(QStringLiteral("y"));
+  MoveTo(1, 3);
+  EXPECT_EQ(sheet.Text(1, 1), QStringLiteral("y"));
+}
+
+TEST_F(SheetViewTest, FocusComingFromOutsideIsReportedOnce) {
+  QLineEdit elsewhere;
+  elsewhere.show();
+  QApplication::setActiveWindow(&elsewhere);
+  elsewhere.setFocus();
+  Settle();
+  ASSERT_TRUE(elsewhere.hasFocus());
+  QApplication::setActiveWindow(view.get());
+  view->setFocus();
+  Settle();
+  EXPECT_EQ(log->Of("focus"), QStringList({"focus"}));
+  // Moving between cells, editors opening and closing, is no new focus.
+  MoveTo(1, 2);
+  MoveTo(3, 2);
+  EXPECT_EQ(log->Of("focus"), QStringList({"focus"}));
+}
