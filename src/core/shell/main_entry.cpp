@@ -1,8 +1,8 @@
 #include "core/shell/main_entry.h"
 
+#include "core/masters/settings_files.h"
 #include "core/shell/answerer.h"
 #include "core/shell/app_state.h"
-#include "core/store/data_files.h"
 #include "core/shell/commands.h"
 #include "core/shell/feedback.h"
 #include "core/shell/file_utils.h"
@@ -16,6 +16,17 @@ namespace lks {
 namespace {
 
 const QString kWait = QStringLiteral("しばらくお待ちください…");
+
+// One settings file: read it when it exists, write the defaults when it does
+// not, keep the defaults in memory when the test was given up.
+bool OpenSettingsFile(const QString& path, const QString& kind) {
+  switch (CheckFileExists(path)) {
+    case FileCheck::Exists: return Hooks().LoadData(kind);
+    case FileCheck::Missing: return Hooks().SaveData(kind);
+    case FileCheck::GaveUp: return true;
+  }
+  return false;
+}
 
 bool CreateCommonDb() {
   ShellHooks& hooks = Hooks();
@@ -127,11 +138,12 @@ bool OpenDataFiles(const QString& statusText, QStringList* notReady) {
   const bool data = hooks.LoadData && hooks.SaveData;
   const bool files = hooks.CreateDataFile && hooks.FileErrorRetry;
 
-  if (!hooks.OpenSettingsFiles) {
+  if (!data) {
     *notReady << QStringLiteral("初期設定ファイル（lks50x.dt1）の読込と作成")
               << QStringLiteral("画面設定ファイル（lks50x.dt2）の読込と作成");
-  } else if (!hooks.OpenSettingsFiles()) {
-    return false;
+  } else {
+    if (!OpenSettingsFile(InitialSettingsPath(), QStringLiteral("dt1"))) return false;
+    if (!OpenSettingsFile(ScreenSettingsPath(), QStringLiteral("dt2"))) return false;
   }
   if (!data || !files || !hooks.WriteInitialMasters) {
     *notReady << QStringLiteral("共通データベースファイル（") + DataFileName(0) +

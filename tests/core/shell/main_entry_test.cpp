@@ -15,18 +15,15 @@ class DataFiles : public ShellFixture {
   void InstallDataHooks() {
     ShellHooks& h = Hooks();
     h.ApplyDefaults = [this] { log << "defaults"; };
-    h.OpenSettingsFiles = [this] {
-      log << "settings";
-      Touch(App().DataFolder + "lks50x.dt1");
-      Touch(ProgramFile("lks50x.dt2"));
-      return !failSettings;
-    };
+
     h.LoadData = [this](const QString& kind) {
       log << "load " + kind;
       return !failLoad.contains(kind);
     };
     h.SaveData = [this](const QString& kind) {
       log << "save " + kind;
+      if (kind == "dt1") Touch(App().DataFolder + "lks50x.dt1");
+      if (kind == "dt2") Touch(ProgramFile("lks50x.dt2"));
       return !failSave.contains(kind);
     };
     h.CreateDataFile = [this](int i) {
@@ -58,7 +55,6 @@ class DataFiles : public ShellFixture {
   QStringList failLoad, failSave;
   QList<int> failCreate;
   QList<bool> retryAnswers, mastersResults;
-  bool failSettings = false;
   QStringList notReady;
 };
 
@@ -67,7 +63,8 @@ TEST_F(DataFiles, FirstRunCreatesSettingsCommonDbAndFiftyGroupFilesCountingThem)
   ASSERT_TRUE(OpenDataFiles("稼働中", &notReady));
   EXPECT_TRUE(notReady.isEmpty());
   ASSERT_GE(log.size(), 6);
-  EXPECT_EQ(log.mid(0, 5), (QStringList{"settings", "create 0", "save db1", "masters", "create 1"}));
+  EXPECT_EQ(log.mid(0, 6),
+            (QStringList{"save dt1", "save dt2", "create 0", "save db1", "masters", "create 1"}));
   EXPECT_EQ(Creates().size(), 51);
   EXPECT_EQ(log.last(), "create 50");
   ASSERT_EQ(feedback_.statusTexts.size(), 51);
@@ -81,16 +78,16 @@ TEST_F(DataFiles, LaterRunReadsWhatExistsAndCreatesNothing) {
   CreateAll();
   InstallDataHooks();
   ASSERT_TRUE(OpenDataFiles("稼働中", &notReady));
-  EXPECT_EQ(log, (QStringList{"settings", "load db1"}));
+  EXPECT_EQ(log, (QStringList{"load dt1", "load dt2", "load db1"}));
   EXPECT_TRUE(feedback_.statusTexts.isEmpty());
 }
 
-TEST_F(DataFiles, SettingsFilesGivenUpEndTheSequence) {
+TEST_F(DataFiles, FailedReadOfASettingsFileEndsTheSequence) {
   CreateAll();
   InstallDataHooks();
-  failSettings = true;
+  failLoad << "dt2";
   EXPECT_FALSE(OpenDataFiles("", &notReady));
-  EXPECT_EQ(log, QStringList{"settings"});
+  EXPECT_EQ(log, (QStringList{"load dt1", "load dt2"}));
 }
 
 TEST_F(DataFiles, NewCommonDbIsRemovedAgainWhenItsContentCannotBeWritten) {
@@ -121,7 +118,7 @@ TEST_F(DataFiles, FailedCreationOfCommonDbIsRetriedUntilTheUserGivesUp) {
   failCreate << 0 << 0;
   retryAnswers << true;  // then No
   EXPECT_FALSE(OpenDataFiles("", &notReady));
-  EXPECT_EQ(log.mid(1), (QStringList{"create 0", "retry? 稼動", "create 0", "retry? 稼動"}));
+  EXPECT_EQ(log.mid(2), (QStringList{"create 0", "retry? 稼動", "create 0", "retry? 稼動"}));
 }
 
 TEST_F(DataFiles, FailedGroupFileIsTestedAgainOnRetryAndGivingUpFails) {
