@@ -1,9 +1,8 @@
 #include "core/shell/main_entry.h"
 
+#include "core/masters/settings_files.h"
 #include "core/shell/answerer.h"
 #include "core/shell/app_state.h"
-#include "core/shell/environment.h"
-#include "core/store/data_files.h"
 #include "core/shell/commands.h"
 #include "core/shell/feedback.h"
 #include "core/shell/file_utils.h"
@@ -17,6 +16,17 @@ namespace lks {
 namespace {
 
 const QString kWait = QStringLiteral("しばらくお待ちください…");
+
+// One settings file: read it when it exists, write the defaults when it does
+// not, keep the defaults in memory when the test was given up.
+bool OpenSettingsFile(const QString& path, const QString& kind) {
+  switch (CheckFileExists(path)) {
+    case FileCheck::Exists: return Hooks().LoadData(kind);
+    case FileCheck::Missing: return Hooks().SaveData(kind);
+    case FileCheck::GaveUp: return true;
+  }
+  return false;
+}
 
 bool CreateCommonDb() {
   ShellHooks& hooks = Hooks();
@@ -81,7 +91,7 @@ void ReportNotReady(const QStringList& notReady) {
   if (notReady.isEmpty()) return;
   QString text = QStringLiteral("次の処理は、現在準備中のため行われませんでした。\r");
   for (const QString& line : notReady) text += QStringLiteral("\r・") + line;
-  text += QStringLiteral("\r\r該当する設定は初期値のまま、データは読み書きされずに稼動します。");
+  text += QStringLiteral("\r\r該当するデータは読み書きされないまま稼動します。");
   ShowInfo(QStringLiteral("準備中"), text);
 }
 
@@ -128,22 +138,12 @@ bool OpenDataFiles(const QString& statusText, QStringList* notReady) {
   const bool data = hooks.LoadData && hooks.SaveData;
   const bool files = hooks.CreateDataFile && hooks.FileErrorRetry;
 
-  // lks50x.dt1 in the data folder, then lks50x.dt2 in the program's folder:
-  // read when it exists, written with the defaults when it does not; a
-  // given-up existence test keeps the defaults and goes on.
   if (!data) {
     *notReady << QStringLiteral("初期設定ファイル（lks50x.dt1）の読込と作成")
               << QStringLiteral("画面設定ファイル（lks50x.dt2）の読込と作成");
   } else {
-    const std::pair<QString, QString> files[] = {
-        {QStringLiteral("dt1"), a.DataFolder + QStringLiteral("lks50x.dt1")},
-        {QStringLiteral("dt2"),
-         AddBackslash(CurrentEnvironment().ProgramFolder()) + QStringLiteral("lks50x.dt2")}};
-    for (const auto& [kind, path] : files) {
-      const FileCheck check = CheckFileExists(path);
-      if (check == FileCheck::Exists && !hooks.LoadData(kind)) return false;
-      if (check == FileCheck::Missing && !hooks.SaveData(kind)) return false;
-    }
+    if (!OpenSettingsFile(InitialSettingsPath(), QStringLiteral("dt1"))) return false;
+    if (!OpenSettingsFile(ScreenSettingsPath(), QStringLiteral("dt2"))) return false;
   }
   if (!data || !files || !hooks.WriteInitialMasters) {
     *notReady << QStringLiteral("共通データベースファイル（") + DataFileName(0) +

@@ -21,8 +21,6 @@ struct ShellHooks {
   std::function<bool(const QString& operationWord)> FileErrorRetry;
 
   // Masters: every setting, name and parameter block to its default; the
-  // settings files lks50x.dt1 and lks50x.dt2 read, or created with the
-  // defaults (false: the user gave up, the program cannot go on); the
   // initial master entries of a new CommonDb.
   std::function<void()> ApplyDefaults;
   std::function<bool()> WriteInitialMasters;

@@ -52,7 +52,11 @@ void GuiShell::SetCommonDbControlsEnabled(bool enabled) {
 }
 
 bool GuiShell::LoadMainWindow() {
-  if (!main_) main_ = new MainWindow;
+  if (!main_) {
+    main_ = new MainWindow;
+    MountSubsystemScreens(main_);
+    main_->DropEmptyScreenPlaceholders();
+  }
   feedback_.AttachStatusBar(main_->statusBar());
   feedback_.AttachProgressBar(main_->ProgressBar());
   main_->ApplyStoredPlacement();

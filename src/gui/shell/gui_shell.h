@@ -63,5 +63,7 @@ class GuiShell final : public ShellHost {
 
 // Registers the commands and procedures of every subsystem in this build.
 void InstallSubsystems();
+// Puts the subsystems' screens into the main window's containers.
+void MountSubsystemScreens(MainWindow* main);
 
 }  // namespace lks::gui

@@ -146,7 +146,7 @@ QWidget* InitialMenu::BuildGroupRow() {
 
 bool InitialMenu::eventFilter(QObject* watched, QEvent* event) {
   if (watched == banner_ && event->type() == QEvent::Resize)
-    PaintGradient(banner_, QStringLiteral("青変"), 2, QStringLiteral("+"), 70);
+    PaintGradient(banner_, QStringLiteral("青変"), 2, QString(), 40);
   return QWidget::eventFilter(watched, event);
 }
 

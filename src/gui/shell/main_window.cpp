@@ -226,6 +226,15 @@ void MainWindow::ScreenButtonClicked(const QString& code) {
     it.value()->setChecked(it.key() == shown_);
 }
 
+void MainWindow::DropEmptyScreenPlaceholders() {
+  for (QWidget* screen : std::as_const(screens_)) {
+    QLayout* layout = screen->layout();
+    QWidget* placeholder = screen->findChild<QWidget*>(QStringLiteral("placeholder"));
+    // The caption, the stand-in and at least one widget put in after them.
+    if (placeholder && layout && layout->count() > 2) delete placeholder;
+  }
+}
+
 void MainWindow::HideShownScreen() {
   stack_->setCurrentWidget(blank_);
   shown_.clear();

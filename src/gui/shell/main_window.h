@@ -22,6 +22,8 @@ class MainWindow final : public QMainWindow {
 
   // The container of a screen ("aas" -> Aas1 ...); its sheets go inside.
   QWidget* Screen(const QString& code) const { return screens_.value(code); }
+  // Removes the stand-in of every screen whose sheets have been put in.
+  void DropEmptyScreenPlaceholders();
   QString ShownScreen() const { return shown_; }
   void HideShownScreen();
   void ShowScreen(const QString& code);

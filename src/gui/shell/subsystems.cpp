@@ -8,6 +8,7 @@
 #include "core/shell/shell_hooks.h"
 #include "core/store/data_files.h"
 #include "core/store/file_error.h"
+#include "gui/documents/install_documents.h"
 #include "gui/shell/gui_shell.h"
 
 namespace lks::gui {
@@ -19,9 +20,15 @@ void InstallSubsystems() {
   // Data store.
   hooks.CreateDataFile = [](int i) { return CreateDataFile(i); };
   hooks.FileErrorRetry = [](const QString& word) { return FileErrorRetry(word); };
-  // Initial and screen settings.
+  // Initial and screen settings (the files themselves are read and written
+  // through the LoadData / SaveData dispatchers with "dt1" and "dt2").
   hooks.ApplyDefaults = [] { ApplySettingsDefaults(); };
   hooks.JumpStep = [] { return Settings().Initial.JumpStep; };
+}
+
+void MountSubsystemScreens(MainWindow* main) {
+  // The five document screens, with the list hooks they answer.
+  InstallDocumentScreens(main);
 }
 
 }  // namespace lks::gui
