@@ -210,11 +210,11 @@ TEST_F(DocumentScreensTest, TypingThirtyLinesPerPageShowsTheDefault) {
   Show(QStringLiteral("aaf"));
   SheetView* view = screens().View(QStringLiteral("aaf"));
   view->setFocus();
-  ActivateCell(format, format_col::kValue, format_row::kPageLines);
+  ActivateCell(format, FormatRow::kValueCol, FormatRow::kLinesPerPage);
   Settle();
   Type(QStringLiteral("30"));
   SendKey(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_EQ(format.Text(format_col::kValue, format_row::kPageLines), QStringLiteral("18"));
+  EXPECT_EQ(format.Text(FormatRow::kValueCol, FormatRow::kLinesPerPage), QStringLiteral("18"));
   EXPECT_EQ(feedback.beeps, 1);
   EXPECT_TRUE(App().DocModified);
 }
