@@ -30,7 +30,7 @@ BENCHMARK(BM_SetUpAllSheets)->Unit(benchmark::kMillisecond);
 
 void BM_BaselineBareDetailSheet(benchmark::State& state) {
   for (auto _ : state) {
-    Sheet sheet(detail_col::kCount, 500);
+    Sheet sheet(DetailCol::kCount, 500);
     for (int row = 1; row <= 500; ++row) sheet.SetText(1, row, QStringLiteral("+"));
     benchmark::DoNotOptimize(sheet.MaxRows());
   }
@@ -43,7 +43,7 @@ void BM_DetailCtrlHomeEnd(benchmark::State& state) {
   Prepare();
   DocumentSheets sheets;
   Sheet& detail = sheets.Detail();
-  const SheetKeyBlock block{detail_col::kName1, detail_col::kCount, 1, 500, 25};
+  const SheetKeyBlock block{DetailCol::kName1, DetailCol::kCount, 1, 500, 25};
   bool end = true;
   for (auto _ : state) {
     HandleSheetKey(detail, block, end ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier, {});
@@ -59,7 +59,7 @@ void BM_BaselineSetActiveCell(benchmark::State& state) {
   Sheet& detail = sheets.Detail();
   bool end = true;
   for (auto _ : state) {
-    detail.SetActiveCell(end ? detail_col::kCount : detail_col::kName1, end ? 500 : 1);
+    detail.SetActiveCell(end ? DetailCol::kCount : DetailCol::kName1, end ? 500 : 1);
     end = !end;
   }
 }

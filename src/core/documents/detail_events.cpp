@@ -1,6 +1,7 @@
 // The detail and remarks screens' events: their buttons, the recalculation
-// after a change of an input column, and their keys.
-#include "core/documents/document_links.h"
+// after a change of an input column, and their keys. What a change or a
+// Delete recomputes is the calculation's (core/calc/detail_triggers.h).
+#include "core/calc/detail_triggers.h"
 #include "core/documents/screen_events.h"
 #include "core/documents/sheet_keys.h"
 #include "core/documents/sheet_layout.h"
@@ -8,18 +9,6 @@
 #include "core/shell/commands.h"
 
 namespace lks {
-
-namespace {
-
-// The columns whose change recomputes the row: quantity, unit price, tax
-// rate, list price and cost unit price.
-bool IsAmountInput(int col) {
-  return col == detail_col::kQuantity || col == detail_col::kUnitPrice ||
-         col == detail_col::kTaxRate || col == detail_col::kListPrice ||
-         col == detail_col::kCostUnitPrice;
-}
-
-}  // namespace
 
 void ScreenEvents::ConnectDetail() {
   Sheet* detail = &sheets_.Detail();
@@ -31,27 +20,19 @@ void ScreenEvents::ConnectDetail() {
 
 void ScreenEvents::OnDetailButton(int col, int) {
   if (!App().EventsEnabled) return;
-  if (col == detail_col::kRateButton) RunCommand(QStringLiteral("rat"));
-  else if (col == detail_col::kMasterCall) RunCommand(QStringLiteral("mas"), QStringLiteral("cll"));
-  else if (col == detail_col::kMasterRegister)
-    RunCommand(QStringLiteral("mas"), QStringLiteral("reg"));
+  const SheetCommand command = DetailButtonCommand(sheets_.Detail(), col);
+  if (!command.code.isEmpty()) RunCommand(command.code, command.subCode);
 }
 
 void ScreenEvents::OnDetailChanged(int col, int row) {
-  if (App().EventsEnabled && IsAmountInput(col)) OnDetailAmountChanged(row);
+  DetailCellChanged(sheets_.Detail(), sheets_.Format(), col, row);
 }
 
 void ScreenEvents::OnDetailKey(int key, Qt::KeyboardModifiers modifiers, bool* consumed) {
   if (!App().EventsEnabled) return;
   Sheet& detail = sheets_.Detail();
-  const int col = detail.ActiveCol();
-  const int row = detail.ActiveRow();
-  if (key == Qt::Key_Delete && IsAmountInput(col) && detail.CanEdit(col, row)) {
-    detail.SetText(col, row, QString());
-    App().DocModified = true;
-    OnDetailAmountChanged(row);
-  }
-  const SheetKeyBlock block{detail_col::kName1, detail_col::kCount, 1, detail.MaxRows(),
+  if (key == Qt::Key_Delete) DetailDeletePressed(detail, sheets_.Format());
+  const SheetKeyBlock block{DetailCol::kName1, DetailCol::kCount, 1, detail.MaxRows(),
                             PageRowsOf(&detail)};
   *consumed = HandleSheetKey(detail, block, key, modifiers, CaretOf(detail));
 }

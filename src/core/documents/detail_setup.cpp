@@ -1,5 +1,6 @@
 // Set-up of the detail and remarks sheets, and the column widths of the
 // sheets whose widths the user keeps.
+#include "core/calc/detail_sheet.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_setup.h"
 #include "core/documents/sheet_setup_parts.h"
@@ -11,43 +12,19 @@ namespace lks {
 using namespace setup;
 
 void SetUpDetailSheet(Sheet& sheet) {
-  const AppState& a = App();
-  const int rows = DetailRowCount();
-  Reset(sheet, detail_col::kCount, rows);
+  Reset(sheet, DetailCol::kCount, DetailRowCount());
+  // Columns, kinds, locks, shades and the blank normal rows are the
+  // calculation's; the screen adds the headings at design and the buttons' texts.
+  PrepareDetailSheet(sheet);
   SetColumnHeadings(sheet, {"行属性", "品名１", "品名２", "4:数量", "単位", "6:単価", "7:金額",
                             "摘要", "9:税率", "10:標準", "11:原単", "12:原金", "13:粗単",
                             "14:粗金", "15:粗率", "掛率", "マスタ", "マスタ"});
-  // Whole columns, so that rows made later by row insertion get the same set-up.
-  CellFormat type = StaticFormat();
-  type.align = CellAlign::Center;
-  type.backColor = a.RowTypeColors[1];
-  sheet.SetFormat(CellRange::Column(detail_col::kRowType), type);
-  const QString normalMark = a.RowTypeMarks.value(1, QStringLiteral("+"));
-  sheet.SetColumnDefaultText(detail_col::kRowType, normalMark);
-  for (int row = 1; row <= rows; ++row) sheet.SetText(detail_col::kRowType, row, normalMark);
-
-  sheet.SetFormat(CellRange::Column(detail_col::kName1), TextFormat(detail_col::kItemNameBytes));
-  for (int col : {detail_col::kName2, detail_col::kUnit, detail_col::kRemark})
-    sheet.SetFormat(CellRange::Column(col), TextFormat());
-  // Decimal places follow the document's digit settings once it is loaded.
-  for (int col : {detail_col::kQuantity, detail_col::kUnitPrice})
-    sheet.SetFormat(CellRange::Column(col), DecimalFormat(0));
-  CellFormat input = DecimalFormat(0);
-  input.backColor = sheet_color::kLightCyan;
-  sheet.SetFormat(CellRange::Columns(detail_col::kTaxRate, detail_col::kCostUnitPrice), input);
-  CellFormat computed = DecimalFormat(0);
-  computed.locked = true;
-  computed.backColor = a.RowTypeShades[1];
-  sheet.SetFormat(CellRange::Column(detail_col::kAmount), computed);
-  sheet.SetFormat(CellRange::Columns(detail_col::kCostAmount, detail_col::kGrossRate), computed);
-
-  sheet.SetFormat(CellRange::Column(detail_col::kRateButton), ButtonFormat("掛率"));
-  sheet.SetFormat(CellRange::Column(detail_col::kMasterCall), ButtonFormat("呼出"));
-  sheet.SetFormat(CellRange::Column(detail_col::kMasterRegister), ButtonFormat("登録"));
-
+  sheet.SetButtonText(CellRange::Column(DetailCol::kRateButton), QStringLiteral("掛率"));
+  sheet.SetButtonText(CellRange::Column(DetailCol::kMasterCall), QStringLiteral("呼出"));
+  sheet.SetButtonText(CellRange::Column(DetailCol::kMasterStore), QStringLiteral("登録"));
   sheet.SetColumnWidth(0, 8);
   ApplyColumnWidths(sheet, StoredWidths(Settings().Screen.DetailColumnWidths));
-  sheet.SetActiveCell(detail_col::kName1, 1);
+  sheet.SetActiveCell(DetailCol::kName1, 1);
 }
 
 QString RemarkRowHeading(int row) {

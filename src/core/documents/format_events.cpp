@@ -1,5 +1,7 @@
 // The format screen's events: master buttons, the choices of print setting
 // and own-company style, check boxes, drop-downs and the lines per page.
+#include "core/calc/detail_settings.h"
+#include "core/calc/detail_triggers.h"
 #include "core/documents/document_links.h"
 #include "core/documents/screen_events.h"
 #include "core/documents/sheet_keys.h"
@@ -23,10 +25,10 @@ void ScreenEvents::ConnectFormat() {
 
 void ScreenEvents::OnFormatButton(int col, int row) {
   if (!App().EventsEnabled) return;
-  if (row >= format_row::kTitle && row <= format_row::kMemo2) {
+  if (row >= FormatRow::kTitle && row <= FormatRow::kMemo2) {
     if (col == format_col::kCall) RunCommand(QStringLiteral("mas"), QStringLiteral("cll"));
     else if (col == format_col::kRegister) RunCommand(QStringLiteral("mas"), QStringLiteral("reg"));
-  } else if ((row == format_row::kPrintSetting || row == format_row::kStyle) &&
+  } else if ((row == FormatRow::kPrintSetting || row == FormatRow::kCompanyStyle) &&
              col == format_col::kChoose) {
     ChooseFormatSetting(row);
   }
@@ -35,7 +37,7 @@ void ScreenEvents::OnFormatButton(int col, int row) {
 void ScreenEvents::ChooseFormatSetting(int row) {
   Sheet& format = sheets_.Format();
   const AppState& a = App();
-  const bool print = row == format_row::kPrintSetting;
+  const bool print = row == FormatRow::kPrintSetting;
   const auto& names = print ? Links().PrintSettingNames : Links().StyleNames;
   const QString heading = format.RowHeading(row);
   if (!names) {
@@ -48,35 +50,38 @@ void ScreenEvents::ChooseFormatSetting(int row) {
   list.title = heading;
   list.caption = heading + QStringLiteral("を選択してください。");
   list.items = items;
-  const int current = format.Text(format_col::kNumber, row).toInt();
+  const int current = format.Text(FormatRow::kNumberCol, row).toInt();
   list.initialIndex = current >= 1 && current <= items.size() ? current - 1 : 0;
   const int chosen = CurrentAnswerer().Select(list);
   if (chosen < 0 || chosen >= items.size()) return;
-  format.SetText(format_col::kValue, row, items.at(chosen));
-  format.SetText(format_col::kNumber, row, QString::number(chosen + 1));
+  format.SetText(FormatRow::kValueCol, row, items.at(chosen));
+  format.SetText(FormatRow::kNumberCol, row, QString::number(chosen + 1));
   App().DocModified = true;
 }
 
 void ScreenEvents::OnFormatChanged(int col, int row) {
-  if (!App().EventsEnabled || col != format_col::kValue) return;
-  // DocModified is set by the handler every document sheet shares.
+  if (!App().EventsEnabled || col != FormatRow::kValueCol) return;
+  // DocModified is set by the handler every document sheet shares; what the
+  // detail sheet does about a setting is the calculation's.
+  Sheet& detail = sheets_.Detail();
+  Sheet& format = sheets_.Format();
   switch (row) {
-    case format_row::kTaxKind:
-      OnTaxKindChanged();
+    case FormatRow::kTaxKind:
+      TaxKindChanged(detail, format, DetailDefaultsFrom(Settings().Initial));
       break;
-    case format_row::kPageLines:
+    case FormatRow::kLinesPerPage:
       CheckPageLines();
       break;
-    case format_row::kDigitsQuantity:
-    case format_row::kDigitsUnitPrice:
-    case format_row::kDigitsAmount:
-    case format_row::kDigitsTaxRate:
-    case format_row::kDigitsRate:
-      OnDigitsChanged();
+    case FormatRow::kDigitsQuantity:
+    case FormatRow::kDigitsUnitPrice:
+    case FormatRow::kDigitsAmount:
+    case FormatRow::kDigitsTaxRate:
+    case FormatRow::kDigitsRate:
+      DigitSettingChanged(detail, format, DetailDefaultsFrom(Settings().Initial));
       break;
-    case format_row::kDiscountToCost:
-    case format_row::kDiscountToGross:
-      OnDiscountReflectionChanged();
+    case FormatRow::kDiscountToCost:
+    case FormatRow::kDiscountToGross:
+      DiscountSwitchChanged(detail, format);
       break;
     default:
       break;
@@ -84,16 +89,9 @@ void ScreenEvents::OnFormatChanged(int col, int row) {
 }
 
 void ScreenEvents::CheckPageLines() {
-  Sheet& format = sheets_.Format();
-  const AppState& a = App();
-  bool ok = false;
-  const int lines = format.Text(format_col::kValue, format_row::kPageLines).toInt(&ok);
-  if (!ok || lines < a.MinPageLines || lines > a.MaxPageLines) {
+  if (!LinesPerPageChanged(sheets_.Detail(), sheets_.Format(),
+                           DetailDefaultsFrom(Settings().Initial)))
     CurrentFeedback().Beep();
-    format.SetText(format_col::kValue, format_row::kPageLines,
-                   QString::number(Settings().Initial.lAamLinS));
-  }
-  OnPageLinesChanged();
 }
 
 void ScreenEvents::OnFormatKey(int key, Qt::KeyboardModifiers modifiers, bool* consumed) {
@@ -101,8 +99,8 @@ void ScreenEvents::OnFormatKey(int key, Qt::KeyboardModifiers modifiers, bool* c
   Sheet& format = sheets_.Format();
   *consumed = HandleSheetKey(format, WholeSheet(format, PageRowsOf(&format)), key, modifiers,
                              CaretOf(format));
-  if (key == Qt::Key_Delete && *consumed && format.ActiveCol() == format_col::kValue &&
-      format.ActiveRow() == format_row::kPageLines)
+  if (key == Qt::Key_Delete && *consumed && format.ActiveCol() == FormatRow::kValueCol &&
+      format.ActiveRow() == FormatRow::kLinesPerPage)
     CheckPageLines();
 }
 

@@ -2,8 +2,11 @@
 // Which column and which row of the document sheets holds what. Every piece
 // of code that reads or writes a document sheet (the screens, load and save,
 // the calculation, printing, text import and export) names its cells with
-// these constants. Row counts that follow from the limits of AppState are
-// functions, so that they follow those limits.
+// these constants. The detail sheet's columns (DetailCol) and the format
+// sheet's rows (FormatRow, with its value and number columns) are in
+// core/calc/detail_layout.h, included here. Row counts that follow from the
+// limits of AppState are functions, so that they follow those limits.
+#include "core/calc/detail_layout.h"
 
 namespace lks {
 
@@ -28,36 +31,13 @@ inline constexpr int kLastShown = 14;       // columns 1..14 are the stored list
 inline constexpr int kCount = 15;
 }  // namespace list_col
 
-// The format screen: one setting per row, the value in column 1.
-namespace format_row {
-inline constexpr int kTitle = 1;           // 案件名
-inline constexpr int kMemo1 = 2;           // 覚書１
-inline constexpr int kMemo2 = 3;           // 覚書２
-inline constexpr int kEra = 4;             // check box 西暦使用 (ticked: Western years)
-inline constexpr int kTaxKind = 5;         // drop-down TaxKindNames
-inline constexpr int kTaxRate = 6;         // decimal, percent
-inline constexpr int kPrintSetting = 7;    // name; its number in column kNumber
-inline constexpr int kPageLines = 8;       // integer MinPageLines..MaxPageLines
-inline constexpr int kDigitsQuantity = 9;  // drop-downs DigitOptionNames
-inline constexpr int kDigitsUnitPrice = 10;
-inline constexpr int kDigitsAmount = 11;
-inline constexpr int kDigitsTaxRate = 12;
-inline constexpr int kDigitsRate = 13;
-inline constexpr int kDiscountToCost = 14;   // check box 反映 (値引額→原価金額)
-inline constexpr int kDiscountToGross = 15;  // check box 反映 (値引額→粗利金額)
-inline constexpr int kResult = 16;           // drop-down ResultMarks
-inline constexpr int kRounding = 17;         // drop-down RoundingUnitNames
-inline constexpr int kStyle = 18;            // name; its number in column kNumber
-inline constexpr int kCount = 18;
-}  // namespace format_row
-
+// The format screen's columns besides FormatRow::kValueCol (1) and
+// FormatRow::kNumberCol (4, hidden).
 namespace format_col {
-inline constexpr int kValue = 1;
 inline constexpr int kCall = 2;      // button 呼出 (rows 1..3)
 inline constexpr int kChoose = 2;    // button 選択 (rows 7 and 18)
 inline constexpr int kNote = 2;      // "％" (row 6), "(10～25)" (row 8)
 inline constexpr int kRegister = 3;  // button 登録 (rows 1..3)
-inline constexpr int kNumber = 4;    // hidden: the number of the print setting or style
 inline constexpr int kCount = 4;
 }  // namespace format_col
 
@@ -108,32 +88,6 @@ inline constexpr int kAcceptance = 7;     // 受領書
 inline constexpr int kOther = 8;          // その他
 inline constexpr int kCount = 8;
 }  // namespace doc_kind
-
-// The detail screen: columns 1..15 are stored, 16..18 are buttons.
-namespace detail_col {
-inline constexpr int kRowType = 1;         // 行属性: a RowTypeMarks code
-inline constexpr int kName1 = 2;           // 品名１
-inline constexpr int kName2 = 3;           // 品名２
-inline constexpr int kQuantity = 4;        // 数量
-inline constexpr int kUnit = 5;            // 単位
-inline constexpr int kUnitPrice = 6;       // 単価 (the discount on a discount row)
-inline constexpr int kAmount = 7;          // 金額, computed
-inline constexpr int kRemark = 8;          // 摘要
-inline constexpr int kTaxRate = 9;         // 個別税率 (%)
-inline constexpr int kListPrice = 10;      // 標準価格 (定価)
-inline constexpr int kCostUnitPrice = 11;  // 原価単価
-inline constexpr int kCostAmount = 12;     // 原価金額, computed
-inline constexpr int kGrossUnit = 13;      // 粗利単価, computed
-inline constexpr int kGrossAmount = 14;    // 粗利金額, computed
-inline constexpr int kGrossRate = 15;      // 粗利率 (%), computed
-inline constexpr int kRateButton = 16;     // 掛率: rate calculation "rat"
-inline constexpr int kMasterCall = 17;     // マスタ: "mas"/"cll"
-inline constexpr int kMasterRegister = 18; // マスタ: "mas"/"reg"
-inline constexpr int kLastStored = 15;
-inline constexpr int kCount = 18;
-// Bytes of 品名１ on every row but a memo row (which takes MemoRowBytes).
-inline constexpr int kItemNameBytes = 60;
-}  // namespace detail_col
 
 // The remarks screen: blocks of RemarkBlockLines lines, one block per page.
 namespace remarks_col {

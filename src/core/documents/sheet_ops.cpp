@@ -91,7 +91,7 @@ void ShowNextFreeRow(Sheet& sheet, int col) {
 }
 
 void ShowNextFreeRow(const QString& screen) {
-  if (screen == QLatin1String("aam")) ShowNextFreeRow(Docs().Detail(), detail_col::kName1);
+  if (screen == QLatin1String("aam")) ShowNextFreeRow(Docs().Detail(), DetailCol::kName1);
   else if (screen == QLatin1String("aar")) ShowNextFreeRow(Docs().Remarks(), remarks_col::kText);
 }
 

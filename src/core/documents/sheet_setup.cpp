@@ -49,41 +49,41 @@ void SetUpListSheet(Sheet& sheet) {
 
 void SetUpFormatSheet(Sheet& sheet) {
   const AppState& a = App();
-  Reset(sheet, format_col::kCount, format_row::kCount);
+  Reset(sheet, format_col::kCount, FormatRow::kCount);
   SetRowHeadings(sheet, {"案件名", "覚書１", "覚書２", "西暦／和暦", "消費税種類", "消費税率",
                          "印刷書式", "明細１頁行数", "数量の桁", "単価の桁", "金額の桁",
                          "税率の桁", "率の桁", "値引額→原価金額", "値引額→粗利金額", "受注結果",
                          "提示額の整数端数処理", "自社名等"});
   // Columns 2..4 show notes and buttons only.
-  sheet.SetFormat(CellRange::Columns(format_col::kCall, format_col::kNumber), StaticFormat());
+  sheet.SetFormat(CellRange::Columns(format_col::kCall, FormatRow::kNumberCol), StaticFormat());
 
   auto value = [&](int row, const CellFormat& format) {
-    sheet.SetFormat(CellRange::Cell(format_col::kValue, row), format);
+    sheet.SetFormat(CellRange::Cell(FormatRow::kValueCol, row), format);
   };
-  for (int row = format_row::kTitle; row <= format_row::kMemo2; ++row) {
+  for (int row = FormatRow::kTitle; row <= FormatRow::kMemo2; ++row) {
     value(row, TextFormat(kStoredTextBytes));
     sheet.SetFormat(CellRange::Cell(format_col::kCall, row), ButtonFormat("呼出"));
     sheet.SetFormat(CellRange::Cell(format_col::kRegister, row), ButtonFormat("登録"));
   }
-  value(format_row::kEra, CheckBoxFormat("西暦使用"));
-  value(format_row::kTaxKind, DropDownFormat(OptionItems(a.TaxKindNames)));
+  value(FormatRow::kEra, CheckBoxFormat("西暦使用"));
+  value(FormatRow::kTaxKind, DropDownFormat(OptionItems(a.TaxKindNames)));
   // One decimal place until the document's tax-rate digits are applied.
-  value(format_row::kTaxRate, DecimalFormat(1));
-  sheet.SetText(format_col::kNote, format_row::kTaxRate, QStringLiteral("％"));
-  for (int row : {format_row::kPrintSetting, format_row::kStyle}) {
+  value(FormatRow::kTaxRate, DecimalFormat(1));
+  sheet.SetText(format_col::kNote, FormatRow::kTaxRate, QStringLiteral("％"));
+  for (int row : {FormatRow::kPrintSetting, FormatRow::kCompanyStyle}) {
     value(row, StaticFormat());
     sheet.SetFormat(CellRange::Cell(format_col::kChoose, row), ButtonFormat("選択"));
   }
-  value(format_row::kPageLines, IntegerFormat(a.MinPageLines, a.MaxPageLines));
-  sheet.SetText(format_col::kNote, format_row::kPageLines, PageLinesNote());
-  for (int row = format_row::kDigitsQuantity; row <= format_row::kDigitsRate; ++row)
+  value(FormatRow::kLinesPerPage, IntegerFormat(a.MinPageLines, a.MaxPageLines));
+  sheet.SetText(format_col::kNote, FormatRow::kLinesPerPage, PageLinesNote());
+  for (int row = FormatRow::kDigitsQuantity; row <= FormatRow::kDigitsRate; ++row)
     value(row, DropDownFormat(OptionItems(a.DigitOptionNames)));
-  value(format_row::kDiscountToCost, CheckBoxFormat("反映"));
-  value(format_row::kDiscountToGross, CheckBoxFormat("反映"));
-  value(format_row::kResult, DropDownFormat(OptionItems(a.ResultMarks)));
-  value(format_row::kRounding, DropDownFormat(OptionItems(a.RoundingUnitNames)));
+  value(FormatRow::kDiscountToCost, CheckBoxFormat("反映"));
+  value(FormatRow::kDiscountToGross, CheckBoxFormat("反映"));
+  value(FormatRow::kResult, DropDownFormat(OptionItems(a.ResultMarks)));
+  value(FormatRow::kPresentedRounding, DropDownFormat(OptionItems(a.RoundingUnitNames)));
 
-  sheet.SetColumnHidden(format_col::kNumber, true);
+  sheet.SetColumnHidden(FormatRow::kNumberCol, true);
   // The rows say what they hold; the columns need no headings.
   sheet.SetRowHidden(0, true);
   sheet.SetColumnWidth(0, 22);

@@ -6,14 +6,15 @@
 #include <QColor>
 #include <QList>
 
+#include "core/calc/detail_sheet.h"
 #include "core/shell/sheet.h"
 
 namespace lks {
 
 // Colours the screens set.
 namespace sheet_color {
-inline const QColor kButtonBack{0xF0, 0xF0, 0xF0};    // button cells
-inline const QColor kCheckBoxBack{0xF0, 0xF0, 0xF0};  // check-box cells
+inline const QColor& kButtonBack = kButtonFaceColor;    // button cells
+inline const QColor& kCheckBoxBack = kButtonFaceColor;  // check-box cells
 inline const QColor kDropDownBack{0xF8, 0xF8, 0xF8};  // drop-down cells
 inline const QColor kListOddRow{0xF8, 0xF8, 0xF8};
 inline const QColor kListEvenRow{0xF0, 0xF0, 0xF0};

@@ -109,12 +109,21 @@ bool DocumentScreens::MountInto(QWidget* window) {
       all = false;
       continue;
     }
+    // The screen takes the place of the stand-in the container shows until then.
     QLayout* layout = container->layout();
+    auto* placeholder = container->findChild<QWidget*>(QStringLiteral("placeholder"),
+                                                       Qt::FindDirectChildrenOnly);
+    if (layout && placeholder && layout->indexOf(placeholder) >= 0) {
+      delete layout->replaceWidget(placeholder, screen);
+      delete placeholder;
+      continue;
+    }
     if (!layout) {
       layout = new QVBoxLayout(container);
       layout->setContentsMargins(0, 0, 0, 0);
     }
-    layout->addWidget(screen);
+    if (auto* box = qobject_cast<QBoxLayout*>(layout)) box->addWidget(screen, 1);
+    else layout->addWidget(screen);
   }
   return all;
 }

@@ -1,5 +1,6 @@
 #include "gui/shell/widget_feedback.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include "gui/shell/window_helpers.h"
@@ -15,5 +16,7 @@ void WidgetFeedback::ShowBusy(bool on, const QString& text) { lks::ShowBusy(stat
 void WidgetFeedback::Progress(ProgressStep step, int count) { lks::Progress(progress_, step, count); }
 
 void WidgetFeedback::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void WidgetFeedback::Beep() { QApplication::beep(); }
 
 }  // namespace lks::gui

@@ -102,64 +102,60 @@ TEST_F(HeaderEvents, KeysAtTheEdgesLeadToTheTabControl) {
 
 TEST_F(DetailEvents, ButtonsOfTheLastThreeColumns) {
   Sheet& d = docs().Detail();
-  d.PressButton(detail_col::kRateButton, 4);
-  d.PressButton(detail_col::kMasterCall, 4);
-  d.PressButton(detail_col::kMasterRegister, 500);
+  d.PressButton(DetailCol::kRateButton, 4);
+  d.PressButton(DetailCol::kMasterCall, 4);
+  d.PressButton(DetailCol::kMasterStore, 500);
   EXPECT_EQ(commands, QStringList({"rat", "mas/cll", "mas/reg"}));
 }
 
 TEST_F(DetailEvents, AChangedInputColumnRecomputesItsRow) {
   Sheet& d = docs().Detail();
-  QList<int> rows;
-  Links().DetailAmountChanged = [&](int row) { rows << row; };
-  const struct {
-    int col;
-    bool recomputes;
-  } cases[] = {{detail_col::kQuantity, true},   {detail_col::kUnitPrice, true},
-               {detail_col::kTaxRate, true},    {detail_col::kListPrice, true},
-               {detail_col::kCostUnitPrice, true}, {detail_col::kName1, false},
-               {detail_col::kUnit, false},      {detail_col::kRemark, false}};
-  for (const auto& c : cases) {
-    rows.clear();
-    App().DocModified = false;
-    d.EnterText(c.col, 9, QStringLiteral("12"));
-    EXPECT_EQ(rows, c.recomputes ? QList<int>({9}) : QList<int>()) << c.col;
-    EXPECT_TRUE(App().DocModified) << c.col;
-  }
+  d.EnterText(DetailCol::kQuantity, 9, QStringLiteral("3"));
+  EXPECT_TRUE(App().DocModified);
+  d.EnterText(DetailCol::kUnitPrice, 9, QStringLiteral("1000"));
+  d.EnterText(DetailCol::kCostPrice, 9, QStringLiteral("700"));
+  EXPECT_EQ(d.Text(DetailCol::kAmount, 9), QStringLiteral("3000"));
+  EXPECT_EQ(d.Text(DetailCol::kCostAmount, 9), QStringLiteral("2100"));
+  EXPECT_EQ(d.Text(DetailCol::kGrossAmount, 9), QStringLiteral("900"));
+  // A subtotal row below follows at once.
+  d.SetText(DetailCol::kRowType, 10, QStringLiteral("S"));
+  d.EnterText(DetailCol::kQuantity, 9, QStringLiteral("4"));
+  EXPECT_EQ(d.Text(DetailCol::kAmount, 10), QStringLiteral("4000"));
+  // Text columns recompute nothing.
+  d.SetText(DetailCol::kAmount, 9, QStringLiteral("1"));
+  d.EnterText(DetailCol::kName1, 9, QStringLiteral("机"));
+  EXPECT_EQ(d.Text(DetailCol::kAmount, 9), QStringLiteral("1"));
 }
 
 TEST_F(DetailEvents, DeleteInAnInputColumnClearsAndRecomputes) {
   Sheet& d = docs().Detail();
-  QList<int> rows;
-  Links().DetailAmountChanged = [&](int row) { rows << row; };
-  d.SetText(detail_col::kUnitPrice, 6, QStringLiteral("1,000"));
-  d.SetText(detail_col::kAmount, 6, QStringLiteral("3,000"));
-  ActivateCell(d, detail_col::kUnitPrice, 6);
+  d.EnterText(DetailCol::kQuantity, 6, QStringLiteral("3"));
+  d.EnterText(DetailCol::kUnitPrice, 6, QStringLiteral("1000"));
+  App().DocModified = false;
+  ActivateCell(d, DetailCol::kUnitPrice, 6);
   EXPECT_TRUE(d.KeyDown(Qt::Key_Delete, Qt::NoModifier));
-  EXPECT_EQ(d.Text(detail_col::kUnitPrice, 6), QString());
-  EXPECT_EQ(rows, QList<int>({6}));
+  EXPECT_EQ(d.Text(DetailCol::kUnitPrice, 6), QString());
+  EXPECT_EQ(d.Text(DetailCol::kAmount, 6), QString());
   EXPECT_TRUE(App().DocModified);
 
   // A locked input cell (a subtotal row's quantity) keeps its value.
-  rows.clear();
-  d.SetLocked(CellRange::Cell(detail_col::kQuantity, 7), true);
-  d.SetText(detail_col::kQuantity, 7, QStringLiteral("2"));
-  d.SetActiveCell(detail_col::kQuantity, 7);
+  d.SetLocked(CellRange::Cell(DetailCol::kQuantity, 7), true);
+  d.SetText(DetailCol::kQuantity, 7, QStringLiteral("2"));
+  d.SetActiveCell(DetailCol::kQuantity, 7);
   EXPECT_FALSE(d.KeyDown(Qt::Key_Delete, Qt::NoModifier));
-  EXPECT_EQ(d.Text(detail_col::kQuantity, 7), QStringLiteral("2"));
-  EXPECT_TRUE(rows.isEmpty());
+  EXPECT_EQ(d.Text(DetailCol::kQuantity, 7), QStringLiteral("2"));
 }
 
 TEST_F(DetailEvents, KeysStayWithinColumnsTwoToEighteen) {
   Sheet& d = docs().Detail();
   events().SetPageRows(&d, 25);
-  ActivateCell(d, detail_col::kName1, 1);
+  ActivateCell(d, DetailCol::kName1, 1);
   EXPECT_TRUE(d.KeyDown(Qt::Key_Left, Qt::NoModifier));
-  EXPECT_EQ(d.ActiveCol(), detail_col::kName1);
+  EXPECT_EQ(d.ActiveCol(), DetailCol::kName1);
   EXPECT_TRUE(d.KeyDown(Qt::Key_PageDown, Qt::NoModifier));
   EXPECT_EQ(d.ActiveRow(), 26);
   EXPECT_TRUE(d.KeyDown(Qt::Key_End, Qt::ControlModifier));
-  EXPECT_EQ(d.ActiveCol(), detail_col::kMasterRegister);
+  EXPECT_EQ(d.ActiveCol(), DetailCol::kMasterStore);
   EXPECT_EQ(d.ActiveRow(), 500);
 }
 
@@ -194,8 +190,8 @@ TEST_F(DocumentSheetEvents, EnteringEditModeSelectsTheWholeTextOneTickLater) {
   QList<QPair<int, int>> selections;
   QObject::connect(&d, &Sheet::editSelectionRequested,
                    [&](int start, int length) { selections << qMakePair(start, length); });
-  d.SetText(detail_col::kName1, 3, QStringLiteral("事務机A"));
-  ASSERT_TRUE(d.BeginEdit(detail_col::kName1, 3));
+  d.SetText(DetailCol::kName1, 3, QStringLiteral("事務机A"));
+  ASSERT_TRUE(d.BeginEdit(DetailCol::kName1, 3));
   EXPECT_TRUE(selections.isEmpty());
   QCoreApplication::processEvents();
   // 事務机 are two bytes each in Shift_JIS.

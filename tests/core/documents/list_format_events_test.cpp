@@ -57,7 +57,7 @@ TEST_F(ListEvents, KeysMoveTheSelectedRowAndShowThePosition) {
 
 TEST_F(FormatEvents, MasterButtonsOfTheFirstThreeRows) {
   Sheet& f = docs().Format();
-  for (int row = format_row::kTitle; row <= format_row::kMemo2; ++row) {
+  for (int row = FormatRow::kTitle; row <= FormatRow::kMemo2; ++row) {
     f.PressButton(format_col::kCall, row);
     f.PressButton(format_col::kRegister, row);
   }
@@ -72,9 +72,9 @@ TEST_F(FormatEvents, ChoosingAStyleWritesItsNameAndNumber) {
     for (int i = 1; i <= 12; ++i) names << QStringLiteral("スタイル%1").arg(i);
     return names;
   };
-  f.SetText(format_col::kNumber, format_row::kStyle, QStringLiteral("4"));
+  f.SetText(FormatRow::kNumberCol, FormatRow::kCompanyStyle, QStringLiteral("4"));
   answerer.AnswerSelect(6);
-  f.PressButton(format_col::kChoose, format_row::kStyle);
+  f.PressButton(format_col::kChoose, FormatRow::kCompanyStyle);
 
   ASSERT_EQ(answerer.selections.size(), 1);
   const SelectionSpec& list = answerer.selections.first();
@@ -82,30 +82,30 @@ TEST_F(FormatEvents, ChoosingAStyleWritesItsNameAndNumber) {
   EXPECT_EQ(list.caption, QStringLiteral("自社名等を選択してください。"));
   EXPECT_EQ(list.items.size(), 10);  // MaxStyles
   EXPECT_EQ(list.initialIndex, 3);
-  EXPECT_EQ(f.Text(format_col::kValue, format_row::kStyle), QStringLiteral("スタイル7"));
-  EXPECT_EQ(f.Text(format_col::kNumber, format_row::kStyle), QStringLiteral("7"));
+  EXPECT_EQ(f.Text(FormatRow::kValueCol, FormatRow::kCompanyStyle), QStringLiteral("スタイル7"));
+  EXPECT_EQ(f.Text(FormatRow::kNumberCol, FormatRow::kCompanyStyle), QStringLiteral("7"));
   EXPECT_TRUE(App().DocModified);
 }
 
 TEST_F(FormatEvents, ChoosingAPrintSettingCancelledChangesNothing) {
   Sheet& f = docs().Format();
   Links().PrintSettingNames = [] { return QStringList({"Ａ４統合", "Ａ４分離", "Ｂ５統合"}); };
-  f.SetText(format_col::kValue, format_row::kPrintSetting, QStringLiteral("Ａ４分離"));
-  f.SetText(format_col::kNumber, format_row::kPrintSetting, QStringLiteral("9"));
+  f.SetText(FormatRow::kValueCol, FormatRow::kPrintSetting, QStringLiteral("Ａ４分離"));
+  f.SetText(FormatRow::kNumberCol, FormatRow::kPrintSetting, QStringLiteral("9"));
   answerer.AnswerSelect(-1);
-  f.PressButton(format_col::kChoose, format_row::kPrintSetting);
+  f.PressButton(format_col::kChoose, FormatRow::kPrintSetting);
 
   ASSERT_EQ(answerer.selections.size(), 1);
   EXPECT_EQ(answerer.selections.first().title, QStringLiteral("印刷書式"));
   EXPECT_EQ(answerer.selections.first().caption, QStringLiteral("印刷書式を選択してください。"));
   EXPECT_EQ(answerer.selections.first().initialIndex, 0);  // a number out of range: the first
-  EXPECT_EQ(f.Text(format_col::kValue, format_row::kPrintSetting), QStringLiteral("Ａ４分離"));
-  EXPECT_EQ(f.Text(format_col::kNumber, format_row::kPrintSetting), QStringLiteral("9"));
+  EXPECT_EQ(f.Text(FormatRow::kValueCol, FormatRow::kPrintSetting), QStringLiteral("Ａ４分離"));
+  EXPECT_EQ(f.Text(FormatRow::kNumberCol, FormatRow::kPrintSetting), QStringLiteral("9"));
   EXPECT_FALSE(App().DocModified);
 }
 
 TEST_F(FormatEvents, AChoiceWithoutItsNamesSaysItIsNotReady) {
-  docs().Format().PressButton(format_col::kChoose, format_row::kPrintSetting);
+  docs().Format().PressButton(format_col::kChoose, FormatRow::kPrintSetting);
   ASSERT_EQ(answerer.boxes.size(), 1);
   EXPECT_EQ(answerer.Last().title, QStringLiteral("■ 印刷書式 ■"));
   EXPECT_EQ(answerer.Last().text, QStringLiteral("この機能は準備中です。"));
@@ -114,24 +114,25 @@ TEST_F(FormatEvents, AChoiceWithoutItsNamesSaysItIsNotReady) {
 
 TEST_F(FormatEvents, LinesPerPageOutsideTheRangeBeepAndShowTheDefault) {
   Sheet& f = docs().Format();
+  Sheet& d = docs().Detail();
   Settings().Initial.lAamLinS = 18;
-  int refreshed = 0;
-  Links().PageLinesChanged = [&] { ++refreshed; };
-  const int col = format_col::kValue;
-  const int row = format_row::kPageLines;
+  const int col = FormatRow::kValueCol;
+  const int row = FormatRow::kLinesPerPage;
   const struct {
     const char* typed;
-    const char* shown;
+    int shown;
     int beeps;
-  } cases[] = {{"30", "18", 1}, {"15", "15", 0}, {"9", "18", 1}, {"25", "25", 0},
-               {"10", "10", 0}, {"26", "18", 1}};
+  } cases[] = {{"30", 18, 1}, {"15", 15, 0}, {"9", 18, 1}, {"25", 25, 0}, {"10", 10, 0},
+               {"26", 18, 1}};
   for (const auto& c : cases) {
     feedback.beeps = 0;
     f.EnterText(col, row, QString::fromLatin1(c.typed));
-    EXPECT_EQ(f.Text(col, row), QString::fromLatin1(c.shown)) << c.typed;
+    EXPECT_EQ(f.Text(col, row), QString::number(c.shown)) << c.typed;
     EXPECT_EQ(feedback.beeps, c.beeps) << c.typed;
+    // The detail sheet's row headings follow the lines per page shown.
+    EXPECT_EQ(d.RowHeading(c.shown + 1), QStringLiteral("P02-01")) << c.typed;
+    EXPECT_EQ(d.RowHeading(c.shown), QStringLiteral("      %1").arg(c.shown)) << c.typed;
   }
-  EXPECT_EQ(refreshed, 6);
 
   // Delete there: the cell is empty, which is outside the range as well.
   feedback.beeps = 0;
@@ -139,44 +140,66 @@ TEST_F(FormatEvents, LinesPerPageOutsideTheRangeBeepAndShowTheDefault) {
   EXPECT_TRUE(f.KeyDown(Qt::Key_Delete, Qt::NoModifier));
   EXPECT_EQ(f.Text(col, row), QStringLiteral("18"));
   EXPECT_EQ(feedback.beeps, 1);
-  EXPECT_EQ(refreshed, 7);
+  EXPECT_EQ(d.RowHeading(19), QStringLiteral("P02-01"));
   EXPECT_TRUE(App().DocModified);
 }
 
-TEST_F(FormatEvents, DropDownsAndCheckBoxesMarkTheDocumentAndRefreshTheDetail) {
+TEST_F(FormatEvents, DropDownsAndCheckBoxesMarkTheDocument) {
   Sheet& f = docs().Format();
-  QStringList calls;
-  Links().TaxKindChanged = [&] { calls << "tax"; };
-  Links().DigitsChanged = [&] { calls << "digits"; };
-  Links().DiscountReflectionChanged = [&] { calls << "discount"; };
-  const int col = format_col::kValue;
-  const struct {
-    int row;
-    const char* call;
-  } cases[] = {{format_row::kTaxKind, "tax"},          {format_row::kDigitsQuantity, "digits"},
-               {format_row::kDigitsRate, "digits"},    {format_row::kDiscountToCost, "discount"},
-               {format_row::kDiscountToGross, "discount"}, {format_row::kEra, ""},
-               {format_row::kResult, ""},               {format_row::kRounding, ""}};
-  for (const auto& c : cases) {
+  const int col = FormatRow::kValueCol;
+  for (int row : {FormatRow::kEra, FormatRow::kTaxKind, FormatRow::kDigitsQuantity,
+                  FormatRow::kDiscountToCost, FormatRow::kResult, FormatRow::kPresentedRounding}) {
     App().DocModified = false;
-    calls.clear();
-    if (f.Kind(col, c.row) == CellKind::CheckBox) f.PressButton(col, c.row);
-    else f.PickItem(col, c.row, 2);
-    EXPECT_TRUE(App().DocModified) << c.row;
-    EXPECT_EQ(calls, *c.call ? QStringList({QString::fromLatin1(c.call)}) : QStringList())
-        << c.row;
+    if (f.Kind(col, row) == CellKind::CheckBox) f.PressButton(col, row);
+    else f.PickItem(col, row, 2);
+    EXPECT_TRUE(App().DocModified) << row;
   }
+}
+
+TEST_F(FormatEvents, DigitSettingsReshapeTheDetailSheet) {
+  Sheet& f = docs().Format();
+  Sheet& d = docs().Detail();
+  d.EnterText(DetailCol::kQuantity, 1, QStringLiteral("3"));
+  d.EnterText(DetailCol::kUnitPrice, 1, QStringLiteral("1250"));
+  EXPECT_EQ(d.Text(DetailCol::kAmount, 1), QStringLiteral("3750"));
+  // 金額の桁 小数桁２: amounts show two places.
+  f.PickItem(FormatRow::kValueCol, FormatRow::kDigitsAmount, 2);
+  EXPECT_EQ(d.Format(DetailCol::kAmount, 1).decimalPlaces, 2);
+  EXPECT_EQ(d.Text(DetailCol::kAmount, 1), QStringLiteral("3,750.00"));
+}
+
+TEST_F(FormatEvents, ATaxFreeDocumentLocksThePerRowTaxRate) {
+  Sheet& f = docs().Format();
+  Sheet& d = docs().Detail();
+  d.SetText(DetailCol::kRowTaxRate, 2, QStringLiteral("8"));
+  f.PickItem(FormatRow::kValueCol, FormatRow::kTaxKind, 6);  // 非課税
+  EXPECT_TRUE(d.Locked(DetailCol::kRowTaxRate, 2));
+  EXPECT_EQ(d.Text(DetailCol::kRowTaxRate, 2), QString());
+  f.PickItem(FormatRow::kValueCol, FormatRow::kTaxKind, 3);  // 外税四捨五入
+  EXPECT_FALSE(d.Locked(DetailCol::kRowTaxRate, 2));
+}
+
+TEST_F(FormatEvents, DiscountSwitchesShowTheDiscountInCostAndGross) {
+  Sheet& f = docs().Format();
+  Sheet& d = docs().Detail();
+  d.SetText(DetailCol::kRowType, 4, QStringLiteral("-"));
+  d.SetText(DetailCol::kUnitPrice, 4, QStringLiteral("-500"));
+  f.PressButton(FormatRow::kValueCol, FormatRow::kDiscountToCost);
+  EXPECT_EQ(d.Text(DetailCol::kCostAmount, 4), QStringLiteral("-500"));
+  EXPECT_EQ(d.Text(DetailCol::kGrossAmount, 4), QString());
+  f.PressButton(FormatRow::kValueCol, FormatRow::kDiscountToCost);
+  EXPECT_EQ(d.Text(DetailCol::kCostAmount, 4), QString());
 }
 
 TEST_F(FormatEvents, NothingHappensWhileEventsAreOff) {
   Sheet& f = docs().Format();
   App().EventsEnabled = false;
-  f.PressButton(format_col::kCall, format_row::kTitle);
-  f.EnterText(format_col::kValue, format_row::kPageLines, QStringLiteral("30"));
-  f.PickItem(format_col::kValue, format_row::kTaxKind, 3);
+  f.PressButton(format_col::kCall, FormatRow::kTitle);
+  f.EnterText(FormatRow::kValueCol, FormatRow::kLinesPerPage, QStringLiteral("30"));
+  f.PickItem(FormatRow::kValueCol, FormatRow::kTaxKind, 3);
   App().EventsEnabled = true;
   EXPECT_TRUE(commands.isEmpty());
-  EXPECT_EQ(f.Text(format_col::kValue, format_row::kPageLines), QStringLiteral("30"));
+  EXPECT_EQ(f.Text(FormatRow::kValueCol, FormatRow::kLinesPerPage), QStringLiteral("30"));
   EXPECT_EQ(feedback.beeps, 0);
   EXPECT_FALSE(App().DocModified);
 }

@@ -21,7 +21,7 @@ class SheetKeys : public ::testing::Test {
 
   // The detail screen's block: columns 2..18, every row.
   SheetKeyBlock DetailBlock(int pageRows = 10) {
-    return {detail_col::kName1, detail_col::kCount, 1, docs().Detail().MaxRows(), pageRows};
+    return {DetailCol::kName1, DetailCol::kCount, 1, docs().Detail().MaxRows(), pageRows};
   }
   static EditCaret Caret(int position, int length) { return {true, position, length}; }
   static bool Press(Sheet& sheet, const SheetKeyBlock& block, int key,
@@ -40,7 +40,7 @@ using Cell = QPair<int, int>;
 
 TEST_F(SheetKeys, RightInATextCellMovesTheCaretUntilItStandsAtTheEnd) {
   Sheet& d = docs().Detail();
-  ActivateCell(d, detail_col::kName1, 3);
+  ActivateCell(d, DetailCol::kName1, 3);
   // Caret in the middle: the key stays with the cell.
   EXPECT_FALSE(Press(d, DetailBlock(), Qt::Key_Right, Qt::NoModifier, Caret(2, 5)));
   EXPECT_EQ(Active(d), Cell(2, 3));
@@ -51,31 +51,31 @@ TEST_F(SheetKeys, RightInATextCellMovesTheCaretUntilItStandsAtTheEnd) {
 
 TEST_F(SheetKeys, LeftStaysWithTheCellUnlessTheCaretIsAtTheStart) {
   Sheet& d = docs().Detail();
-  ActivateCell(d, detail_col::kUnit, 3);
+  ActivateCell(d, DetailCol::kUnit, 3);
   EXPECT_FALSE(Press(d, DetailBlock(), Qt::Key_Left, Qt::NoModifier, Caret(1, 2)));
   EXPECT_EQ(Active(d), Cell(5, 3));
   EXPECT_TRUE(Press(d, DetailBlock(), Qt::Key_Left, Qt::NoModifier, Caret(0, 2)));
   EXPECT_EQ(Active(d), Cell(4, 3));
   // Column 2 is the first of the block: nothing to the left, the key is used up.
-  ActivateCell(d, detail_col::kName1, 3);
+  ActivateCell(d, DetailCol::kName1, 3);
   EXPECT_TRUE(Press(d, DetailBlock(), Qt::Key_Left, Qt::NoModifier, Caret(0, 0)));
   EXPECT_EQ(Active(d), Cell(2, 3));
 }
 
 TEST_F(SheetKeys, RightSkipsLockedColumnsAndHonoursDecimalPlaces) {
   Sheet& d = docs().Detail();
-  ActivateCell(d, detail_col::kUnitPrice, 3);
+  ActivateCell(d, DetailCol::kUnitPrice, 3);
   // Unit price without decimal places: one before the end is not the end.
   EXPECT_FALSE(Press(d, DetailBlock(), Qt::Key_Right, Qt::NoModifier, Caret(3, 4)));
-  d.SetDecimalPlaces(CellRange::Column(detail_col::kUnitPrice), 2);
+  d.SetDecimalPlaces(CellRange::Column(DetailCol::kUnitPrice), 2);
   EXPECT_TRUE(Press(d, DetailBlock(), Qt::Key_Right, Qt::NoModifier, Caret(3, 4)));
   // Column 7 (amount) is locked: the move lands on 摘要.
-  EXPECT_EQ(Active(d), Cell(detail_col::kRemark, 3));
+  EXPECT_EQ(Active(d), Cell(DetailCol::kRemark, 3));
 }
 
 TEST_F(SheetKeys, CtrlLeftAndRightGoToTheEndsOfTheRow) {
   Sheet& d = docs().Detail();
-  ActivateCell(d, detail_col::kUnit, 8);
+  ActivateCell(d, DetailCol::kUnit, 8);
   EXPECT_TRUE(Press(d, DetailBlock(), Qt::Key_Right, Qt::ControlModifier, Caret(0, 3)));
   EXPECT_EQ(Active(d), Cell(18, 8));
   EXPECT_TRUE(Press(d, DetailBlock(), Qt::Key_Left, Qt::ControlModifier));
@@ -84,7 +84,7 @@ TEST_F(SheetKeys, CtrlLeftAndRightGoToTheEndsOfTheRow) {
 
 TEST_F(SheetKeys, CtrlEndGoesToTheLastShownRowsLastEnterableColumn) {
   Sheet& d = docs().Detail();
-  ActivateCell(d, detail_col::kName1, 1);
+  ActivateCell(d, DetailCol::kName1, 1);
   EXPECT_TRUE(Press(d, DetailBlock(), Qt::Key_End, Qt::ControlModifier));
   EXPECT_EQ(Active(d), Cell(18, 500));
 
@@ -102,13 +102,13 @@ TEST_F(SheetKeys, CtrlEndGoesToTheLastShownRowsLastEnterableColumn) {
 
 TEST_F(SheetKeys, CtrlHomeOnTheFormatSheetFindsTheFirstEnterableCell) {
   Sheet& f = docs().Format();
-  ActivateCell(f, format_col::kValue, format_row::kStyle);
+  ActivateCell(f, FormatRow::kValueCol, FormatRow::kCompanyStyle);
   EXPECT_TRUE(Press(f, WholeSheet(f), Qt::Key_Home, Qt::ControlModifier));
   EXPECT_EQ(Active(f), Cell(1, 1));
   // The last row's value is a name the user chooses, not types: Ctrl+End
   // lands on its 選択 button.
   EXPECT_TRUE(Press(f, WholeSheet(f), Qt::Key_End, Qt::ControlModifier));
-  EXPECT_EQ(Active(f), Cell(format_col::kChoose, format_row::kStyle));
+  EXPECT_EQ(Active(f), Cell(format_col::kChoose, FormatRow::kCompanyStyle));
 }
 
 TEST_F(SheetKeys, PageUpAndDownMoveOnePageClampedToTheBlock) {
@@ -120,9 +120,9 @@ TEST_F(SheetKeys, PageUpAndDownMoveOnePageClampedToTheBlock) {
                         {500, Qt::Key_PageDown, 10, 500}, {25, Qt::Key_PageUp, 10, 15},
                         {3, Qt::Key_PageUp, 10, 1},       {3, Qt::Key_PageDown, 0, 4}};
   for (const Case& c : cases) {
-    ActivateCell(d, detail_col::kQuantity, c.from);
+    ActivateCell(d, DetailCol::kQuantity, c.from);
     EXPECT_TRUE(Press(d, DetailBlock(c.pageRows), c.key));
-    EXPECT_EQ(Active(d), Cell(detail_col::kQuantity, c.to)) << c.from << " " << c.pageRows;
+    EXPECT_EQ(Active(d), Cell(DetailCol::kQuantity, c.to)) << c.from << " " << c.pageRows;
   }
   EXPECT_EQ(PageRows(400, 20, 18), 20);
   EXPECT_EQ(PageRows(30, 20, 18), 1);
@@ -130,9 +130,9 @@ TEST_F(SheetKeys, PageUpAndDownMoveOnePageClampedToTheBlock) {
 
 TEST_F(SheetKeys, UpAndDownSkipHiddenRowsAndLockedCells) {
   Sheet& d = docs().Detail();
-  d.SetLocked(CellRange::Cell(detail_col::kQuantity, 5), true);  // as on a subtotal row
+  d.SetLocked(CellRange::Cell(DetailCol::kQuantity, 5), true);  // as on a subtotal row
   d.SetRowHidden(6, true);
-  ActivateCell(d, detail_col::kQuantity, 4);
+  ActivateCell(d, DetailCol::kQuantity, 4);
   EXPECT_TRUE(Press(d, DetailBlock(), Qt::Key_Down));
   EXPECT_EQ(Active(d), Cell(4, 7));
   EXPECT_TRUE(Press(d, DetailBlock(), Qt::Key_Up));
@@ -150,37 +150,37 @@ TEST_F(SheetKeys, UpAndDownSkipHiddenRowsAndLockedCells) {
 
 TEST_F(SheetKeys, UpAndDownOnADropDownStayWithItsList) {
   Sheet& f = docs().Format();
-  ActivateCell(f, format_col::kValue, format_row::kTaxKind);
+  ActivateCell(f, FormatRow::kValueCol, FormatRow::kTaxKind);
   EXPECT_FALSE(Press(f, WholeSheet(f), Qt::Key_Down));
-  EXPECT_EQ(f.ActiveRow(), format_row::kTaxKind);
+  EXPECT_EQ(f.ActiveRow(), FormatRow::kTaxKind);
   EXPECT_TRUE(Press(f, WholeSheet(f), Qt::Key_Down, Qt::ControlModifier));
-  EXPECT_EQ(f.ActiveRow(), format_row::kStyle);
+  EXPECT_EQ(f.ActiveRow(), FormatRow::kCompanyStyle);
   // From the tax rate the way up passes the tax kind's drop-down as a cell.
-  ActivateCell(f, format_col::kValue, format_row::kTaxRate);
+  ActivateCell(f, FormatRow::kValueCol, FormatRow::kTaxRate);
   EXPECT_TRUE(Press(f, WholeSheet(f), Qt::Key_Up));
-  EXPECT_EQ(f.ActiveRow(), format_row::kTaxKind);
+  EXPECT_EQ(f.ActiveRow(), FormatRow::kTaxKind);
 }
 
 TEST_F(SheetKeys, DeleteClearsNumberAndDateCellsAndMarksTheDocument) {
   Sheet& d = docs().Detail();
-  d.SetText(detail_col::kQuantity, 2, QStringLiteral("3"));
-  d.SetText(detail_col::kAmount, 2, QStringLiteral("3,000"));
-  d.SetText(detail_col::kName1, 2, QStringLiteral("机"));
+  d.SetText(DetailCol::kQuantity, 2, QStringLiteral("3"));
+  d.SetText(DetailCol::kAmount, 2, QStringLiteral("3,000"));
+  d.SetText(DetailCol::kName1, 2, QStringLiteral("机"));
   App().DocModified = false;
 
-  ActivateCell(d, detail_col::kQuantity, 2);
+  ActivateCell(d, DetailCol::kQuantity, 2);
   EXPECT_TRUE(Press(d, DetailBlock(), Qt::Key_Delete));
-  EXPECT_EQ(d.Text(detail_col::kQuantity, 2), QString());
+  EXPECT_EQ(d.Text(DetailCol::kQuantity, 2), QString());
   EXPECT_TRUE(App().DocModified);
 
   // Text cells delete in their editor; locked cells keep their value.
   App().DocModified = false;
-  ActivateCell(d, detail_col::kName1, 2);
+  ActivateCell(d, DetailCol::kName1, 2);
   EXPECT_FALSE(Press(d, DetailBlock(), Qt::Key_Delete));
-  EXPECT_EQ(d.Text(detail_col::kName1, 2), QStringLiteral("机"));
-  d.SetActiveCell(detail_col::kAmount, 2);
+  EXPECT_EQ(d.Text(DetailCol::kName1, 2), QStringLiteral("机"));
+  d.SetActiveCell(DetailCol::kAmount, 2);
   EXPECT_FALSE(Press(d, DetailBlock(), Qt::Key_Delete));
-  EXPECT_EQ(d.Text(detail_col::kAmount, 2), QStringLiteral("3,000"));
+  EXPECT_EQ(d.Text(DetailCol::kAmount, 2), QStringLiteral("3,000"));
   EXPECT_FALSE(App().DocModified);
 
   Sheet& tab = docs().DocKind(1);
@@ -194,10 +194,10 @@ TEST_F(SheetKeys, DeleteClearsNumberAndDateCellsAndMarksTheDocument) {
 TEST_F(SheetKeys, TypingZeroIntoANumberCellMarksTheDocumentAndIsTyped) {
   Sheet& d = docs().Detail();
   App().DocModified = false;
-  ActivateCell(d, detail_col::kName2, 2);
+  ActivateCell(d, DetailCol::kName2, 2);
   EXPECT_FALSE(Press(d, DetailBlock(), Qt::Key_0));
   EXPECT_FALSE(App().DocModified);
-  ActivateCell(d, detail_col::kUnitPrice, 2);
+  ActivateCell(d, DetailCol::kUnitPrice, 2);
   EXPECT_FALSE(Press(d, DetailBlock(), Qt::Key_0));
   EXPECT_TRUE(App().DocModified);
 }
@@ -207,9 +207,9 @@ TEST_F(SheetKeys, CtrlAAndF2SelectTheWholeText) {
   QList<QPair<int, int>> selections;
   QObject::connect(&d, &Sheet::editSelectionRequested,
                    [&](int start, int length) { selections << qMakePair(start, length); });
-  d.SetText(detail_col::kName1, 2, QStringLiteral("机ab"));
-  ActivateCell(d, detail_col::kName1, 2);
-  d.BeginEdit(detail_col::kName1, 2);
+  d.SetText(DetailCol::kName1, 2, QStringLiteral("机ab"));
+  ActivateCell(d, DetailCol::kName1, 2);
+  d.BeginEdit(DetailCol::kName1, 2);
 
   EXPECT_TRUE(Press(d, DetailBlock(), Qt::Key_A, Qt::ControlModifier, CaretOf(d)));
   // The selection counts Shift_JIS bytes: 机 is two.
@@ -244,9 +244,9 @@ TEST_F(SheetKeys, TheListMovesOverItsReadOnlyRows) {
 
 TEST_F(SheetKeys, CaretOfReadsTheSheetsOwnEdit) {
   Sheet& d = docs().Detail();
-  ActivateCell(d, detail_col::kName1, 2);
+  ActivateCell(d, DetailCol::kName1, 2);
   EXPECT_FALSE(CaretOf(d).editing);
-  d.BeginEdit(detail_col::kName1, 2);
+  d.BeginEdit(DetailCol::kName1, 2);
   d.UpdateEdit(QStringLiteral("abc"), 1);
   const EditCaret caret = CaretOf(d);
   EXPECT_TRUE(caret.editing);

@@ -57,7 +57,7 @@ TEST_F(SheetLayout, FormatRowsHoldTheirSettingsKinds) {
   Sheet& f = docs().Format();
   EXPECT_EQ(f.MaxRows(), 18);
   EXPECT_EQ(f.MaxCols(), 4);
-  EXPECT_TRUE(f.ColumnHidden(format_col::kNumber));
+  EXPECT_TRUE(f.ColumnHidden(FormatRow::kNumberCol));
   EXPECT_TRUE(f.RowHidden(0));  // no column headings
 
   struct Row {
@@ -67,71 +67,71 @@ TEST_F(SheetLayout, FormatRowsHoldTheirSettingsKinds) {
     QStringList items;
   };
   const Row rows[] = {
-      {format_row::kTitle, "案件名", CellKind::Text, {}},
-      {format_row::kEra, "西暦／和暦", CellKind::CheckBox, {}},
-      {format_row::kTaxKind, "消費税種類", CellKind::DropDown, a.TaxKindNames.mid(1)},
-      {format_row::kTaxRate, "消費税率", CellKind::Decimal, {}},
-      {format_row::kPrintSetting, "印刷書式", CellKind::Static, {}},
-      {format_row::kPageLines, "明細１頁行数", CellKind::Integer, {}},
-      {format_row::kDigitsQuantity, "数量の桁", CellKind::DropDown, a.DigitOptionNames.mid(1)},
-      {format_row::kDigitsRate, "率の桁", CellKind::DropDown, a.DigitOptionNames.mid(1)},
-      {format_row::kDiscountToGross, "値引額→粗利金額", CellKind::CheckBox, {}},
-      {format_row::kResult, "受注結果", CellKind::DropDown, a.ResultMarks.mid(1)},
-      {format_row::kRounding, "提示額の整数端数処理", CellKind::DropDown,
+      {FormatRow::kTitle, "案件名", CellKind::Text, {}},
+      {FormatRow::kEra, "西暦／和暦", CellKind::CheckBox, {}},
+      {FormatRow::kTaxKind, "消費税種類", CellKind::DropDown, a.TaxKindNames.mid(1)},
+      {FormatRow::kTaxRate, "消費税率", CellKind::Decimal, {}},
+      {FormatRow::kPrintSetting, "印刷書式", CellKind::Static, {}},
+      {FormatRow::kLinesPerPage, "明細１頁行数", CellKind::Integer, {}},
+      {FormatRow::kDigitsQuantity, "数量の桁", CellKind::DropDown, a.DigitOptionNames.mid(1)},
+      {FormatRow::kDigitsRate, "率の桁", CellKind::DropDown, a.DigitOptionNames.mid(1)},
+      {FormatRow::kDiscountToGross, "値引額→粗利金額", CellKind::CheckBox, {}},
+      {FormatRow::kResult, "受注結果", CellKind::DropDown, a.ResultMarks.mid(1)},
+      {FormatRow::kPresentedRounding, "提示額の整数端数処理", CellKind::DropDown,
        a.RoundingUnitNames.mid(1)},
-      {format_row::kStyle, "自社名等", CellKind::Static, {}},
+      {FormatRow::kCompanyStyle, "自社名等", CellKind::Static, {}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.heading);
     EXPECT_EQ(f.RowHeading(r.row), QString::fromUtf8(r.heading));
-    EXPECT_EQ(f.Kind(format_col::kValue, r.row), r.kind);
-    EXPECT_EQ(f.Items(format_col::kValue, r.row), r.items);
+    EXPECT_EQ(f.Kind(FormatRow::kValueCol, r.row), r.kind);
+    EXPECT_EQ(f.Items(FormatRow::kValueCol, r.row), r.items);
     if (r.kind == CellKind::DropDown) {
-      EXPECT_EQ(f.EffectiveBackColor(format_col::kValue, r.row), kF8F8F8);
+      EXPECT_EQ(f.EffectiveBackColor(FormatRow::kValueCol, r.row), kF8F8F8);
     }
   }
-  EXPECT_EQ(f.Items(format_col::kValue, format_row::kTaxKind).size(), 7);
-  EXPECT_EQ(f.Items(format_col::kValue, format_row::kRounding).size(), 28);
-  EXPECT_EQ(f.Items(format_col::kValue, format_row::kTaxKind).first(), QStringLiteral("内税四捨五入"));
+  EXPECT_EQ(f.Items(FormatRow::kValueCol, FormatRow::kTaxKind).size(), 7);
+  EXPECT_EQ(f.Items(FormatRow::kValueCol, FormatRow::kPresentedRounding).size(), 28);
+  EXPECT_EQ(f.Items(FormatRow::kValueCol, FormatRow::kTaxKind).first(), QStringLiteral("内税四捨五入"));
 }
 
 TEST_F(SheetLayout, FormatButtonsCheckBoxesAndTheLinesPerPageRange) {
   Sheet& f = docs().Format();
-  for (int row : {format_row::kTitle, format_row::kMemo1, format_row::kMemo2}) {
+  for (int row : {FormatRow::kTitle, FormatRow::kMemo1, FormatRow::kMemo2}) {
     EXPECT_EQ(f.Kind(format_col::kCall, row), CellKind::Button);
     EXPECT_EQ(f.Format(format_col::kCall, row).buttonText, QStringLiteral("呼出"));
     EXPECT_EQ(f.Format(format_col::kRegister, row).buttonText, QStringLiteral("登録"));
     EXPECT_EQ(f.EffectiveBackColor(format_col::kRegister, row), kF0F0F0);
-    EXPECT_EQ(f.Format(format_col::kValue, row).byteLimit, 60);
+    EXPECT_EQ(f.Format(FormatRow::kValueCol, row).byteLimit, 60);
   }
-  for (int row : {format_row::kPrintSetting, format_row::kStyle}) {
+  for (int row : {FormatRow::kPrintSetting, FormatRow::kCompanyStyle}) {
     EXPECT_EQ(f.Kind(format_col::kChoose, row), CellKind::Button);
     EXPECT_EQ(f.Format(format_col::kChoose, row).buttonText, QStringLiteral("選択"));
-    EXPECT_FALSE(f.CanEdit(format_col::kValue, row));
+    EXPECT_FALSE(f.CanEdit(FormatRow::kValueCol, row));
   }
-  EXPECT_EQ(f.Format(format_col::kValue, format_row::kEra).buttonText, QStringLiteral("西暦使用"));
-  EXPECT_EQ(f.Format(format_col::kValue, format_row::kDiscountToCost).buttonText,
+  EXPECT_EQ(f.Format(FormatRow::kValueCol, FormatRow::kEra).buttonText, QStringLiteral("西暦使用"));
+  EXPECT_EQ(f.Format(FormatRow::kValueCol, FormatRow::kDiscountToCost).buttonText,
             QStringLiteral("反映"));
-  EXPECT_EQ(f.EffectiveBackColor(format_col::kValue, format_row::kEra), kF0F0F0);
+  EXPECT_EQ(f.EffectiveBackColor(FormatRow::kValueCol, FormatRow::kEra), kF0F0F0);
 
-  const CellFormat& lines = f.Format(format_col::kValue, format_row::kPageLines);
+  const CellFormat& lines = f.Format(FormatRow::kValueCol, FormatRow::kLinesPerPage);
   EXPECT_EQ(lines.minimum, 10);
   EXPECT_EQ(lines.maximum, 25);
-  EXPECT_EQ(f.Text(format_col::kNote, format_row::kPageLines), QStringLiteral("(10～25)"));
-  EXPECT_EQ(f.Text(format_col::kNote, format_row::kTaxRate), QStringLiteral("％"));
+  EXPECT_EQ(f.Text(format_col::kNote, FormatRow::kLinesPerPage), QStringLiteral("(10～25)"));
+  EXPECT_EQ(f.Text(format_col::kNote, FormatRow::kTaxRate), QStringLiteral("％"));
   // Cells without a role cannot be entered.
-  EXPECT_EQ(f.Kind(format_col::kCall, format_row::kEra), CellKind::Static);
-  EXPECT_EQ(f.Kind(format_col::kRegister, format_row::kPrintSetting), CellKind::Static);
+  EXPECT_EQ(f.Kind(format_col::kCall, FormatRow::kEra), CellKind::Static);
+  EXPECT_EQ(f.Kind(format_col::kRegister, FormatRow::kPrintSetting), CellKind::Static);
 }
 
 TEST_F(SheetLayout, LinesPerPageFollowTheLimits) {
   App().MinPageLines = 12;
   App().MaxPageLines = 30;
   docs().SetUp();
-  const CellFormat& lines = docs().Format().Format(format_col::kValue, format_row::kPageLines);
+  const CellFormat& lines = docs().Format().Format(FormatRow::kValueCol, FormatRow::kLinesPerPage);
   EXPECT_EQ(lines.minimum, 12);
   EXPECT_EQ(lines.maximum, 30);
-  EXPECT_EQ(docs().Format().Text(format_col::kNote, format_row::kPageLines),
+  EXPECT_EQ(docs().Format().Text(format_col::kNote, FormatRow::kLinesPerPage),
             QStringLiteral("(12～30)"));
   // ⌈500 ÷ 12⌉ = 42 remark blocks of three lines.
   EXPECT_EQ(docs().Remarks().MaxRows(), 126);
@@ -189,32 +189,36 @@ TEST_F(SheetLayout, DetailColumnsLocksShadesAndButtons) {
   EXPECT_EQ(d.MaxRows(), 500);
   for (int row : {1, 250, 500}) {
     SCOPED_TRACE(row);
-    EXPECT_EQ(d.Text(detail_col::kRowType, row), QStringLiteral("+"));
-    EXPECT_EQ(d.EffectiveBackColor(detail_col::kRowType, row), QColor(0xC0, 0xC0, 0xFF));
+    EXPECT_EQ(d.Text(DetailCol::kRowType, row), QStringLiteral("+"));
+    EXPECT_EQ(d.EffectiveBackColor(DetailCol::kRowType, row), QColor(0xC0, 0xC0, 0xFF));
     for (int col : {7, 12, 13, 14, 15}) {
       EXPECT_TRUE(d.Locked(col, row)) << col;
       EXPECT_EQ(d.EffectiveBackColor(col, row), a.RowTypeShades[1]) << col;
     }
     for (int col : {2, 3, 4, 5, 6, 8, 9, 10, 11}) EXPECT_TRUE(d.CanEdit(col, row)) << col;
     for (int col : {9, 10, 11}) EXPECT_EQ(d.EffectiveBackColor(col, row), kF0FFFF) << col;
-    EXPECT_EQ(d.Format(detail_col::kName1, row).byteLimit, 60);
-    EXPECT_EQ(d.Format(detail_col::kRateButton, row).kind, CellKind::Button);
-    EXPECT_EQ(d.Format(detail_col::kMasterRegister, row).kind, CellKind::Button);
-    EXPECT_EQ(d.EffectiveBackColor(detail_col::kMasterCall, row), kF0F0F0);
+    EXPECT_EQ(d.Format(DetailCol::kName1, row).byteLimit, 60);
+    EXPECT_EQ(d.Format(DetailCol::kRateButton, row).kind, CellKind::Button);
+    EXPECT_EQ(d.Format(DetailCol::kMasterStore, row).kind, CellKind::Button);
+    EXPECT_EQ(d.EffectiveBackColor(DetailCol::kMasterCall, row), kF0F0F0);
+    EXPECT_EQ(d.Format(DetailCol::kRateButton, row).buttonText, QStringLiteral("掛率"));
+    EXPECT_EQ(d.Format(DetailCol::kMasterCall, row).buttonText, QStringLiteral("呼出"));
+    EXPECT_EQ(d.Format(DetailCol::kMasterStore, row).buttonText, QStringLiteral("登録"));
+    EXPECT_FALSE(d.CanEdit(DetailCol::kRowType, row));
   }
-  EXPECT_EQ(d.Kind(detail_col::kQuantity, 1), CellKind::Decimal);
-  EXPECT_EQ(d.Kind(detail_col::kUnit, 1), CellKind::Text);
-  EXPECT_EQ(d.ColumnHeading(detail_col::kQuantity), QStringLiteral("4:数量"));
-  EXPECT_EQ(d.ColumnHeading(detail_col::kGrossRate), QStringLiteral("15:粗率"));
-  EXPECT_EQ(d.ColumnHeading(detail_col::kRateButton), QStringLiteral("掛率"));
-  EXPECT_EQ(d.ColumnHeading(detail_col::kMasterRegister), QStringLiteral("マスタ"));
+  EXPECT_EQ(d.Kind(DetailCol::kQuantity, 1), CellKind::Decimal);
+  EXPECT_EQ(d.Kind(DetailCol::kUnit, 1), CellKind::Text);
+  EXPECT_EQ(d.ColumnHeading(DetailCol::kQuantity), QStringLiteral("4:数量"));
+  EXPECT_EQ(d.ColumnHeading(DetailCol::kGrossRate), QStringLiteral("15:粗率"));
+  EXPECT_EQ(d.ColumnHeading(DetailCol::kRateButton), QStringLiteral("掛率"));
+  EXPECT_EQ(d.ColumnHeading(DetailCol::kMasterStore), QStringLiteral("マスタ"));
   EXPECT_EQ(d.ActiveCol(), 2);
   EXPECT_EQ(d.ActiveRow(), 1);
 
   // Rows made later by row insertion are blank normal rows of the same set-up.
   d.InsertRows(3, 1);
-  EXPECT_EQ(d.Text(detail_col::kRowType, 3), QStringLiteral("+"));
-  EXPECT_TRUE(d.Locked(detail_col::kAmount, 3));
+  EXPECT_EQ(d.Text(DetailCol::kRowType, 3), QStringLiteral("+"));
+  EXPECT_TRUE(d.Locked(DetailCol::kAmount, 3));
 }
 
 TEST_F(SheetLayout, RemarksBlocksHeadingsAndColours) {
@@ -250,22 +254,22 @@ TEST_F(SheetLayout, EverySheetIsQuietAndStaysInEditMode) {
 
 TEST_F(SheetLayout, SetUpEmptiesAUsedDocument) {
   Sheet& d = docs().Detail();
-  d.SetText(detail_col::kName1, 7, QStringLiteral("机"));
-  d.SetText(detail_col::kRowType, 8, QStringLiteral("S"));
-  d.SetLocked(CellRange::Cell(detail_col::kQuantity, 8), true);
+  d.SetText(DetailCol::kName1, 7, QStringLiteral("机"));
+  d.SetText(DetailCol::kRowType, 8, QStringLiteral("S"));
+  d.SetLocked(CellRange::Cell(DetailCol::kQuantity, 8), true);
   d.SetRowHidden(9, true);
-  d.SetColumnWidth(detail_col::kName1, 50);
-  docs().Format().SetText(format_col::kValue, format_row::kTitle, QStringLiteral("案件"));
+  d.SetColumnWidth(DetailCol::kName1, 50);
+  docs().Format().SetText(FormatRow::kValueCol, FormatRow::kTitle, QStringLiteral("案件"));
 
   docs().SetUp();
-  EXPECT_EQ(d.Text(detail_col::kName1, 7), QString());
-  EXPECT_EQ(d.Text(detail_col::kRowType, 8), QStringLiteral("+"));
-  EXPECT_FALSE(d.Locked(detail_col::kQuantity, 8));
+  EXPECT_EQ(d.Text(DetailCol::kName1, 7), QString());
+  EXPECT_EQ(d.Text(DetailCol::kRowType, 8), QStringLiteral("+"));
+  EXPECT_FALSE(d.Locked(DetailCol::kQuantity, 8));
   EXPECT_FALSE(d.RowHidden(9));
   EXPECT_FALSE(d.RowHidden(0));
-  EXPECT_EQ(d.ColumnWidth(detail_col::kName1),
-            double(Settings().Screen.DetailColumnWidths[detail_col::kName1 - 1]));
-  EXPECT_EQ(docs().Format().Text(format_col::kValue, format_row::kTitle), QString());
+  EXPECT_EQ(d.ColumnWidth(DetailCol::kName1),
+            double(Settings().Screen.DetailColumnWidths[DetailCol::kName1 - 1]));
+  EXPECT_EQ(docs().Format().Text(FormatRow::kValueCol, FormatRow::kTitle), QString());
 }
 
 TEST_F(SheetLayout, ColumnWidthsComeFromAndGoBackToTheScreenSettings) {

@@ -95,8 +95,8 @@ TEST_F(SheetOps, WriteClipKeepsTheBeepSetting) {
 
 TEST_F(SheetOps, SetComboIndexFallsBackToAValidItem) {
   Sheet& f = docs().Format();
-  const int col = format_col::kValue;
-  const int row = format_row::kTaxKind;  // seven items
+  const int col = FormatRow::kValueCol;
+  const int row = FormatRow::kTaxKind;  // seven items
   struct Case {
     int n, fallback, expected;
   };
@@ -112,12 +112,12 @@ TEST_F(SheetOps, SetComboIndexFallsBackToAValidItem) {
 
 TEST_F(SheetOps, SetComboIndexLeavesOtherCellsAlone) {
   Sheet& f = docs().Format();
-  f.SetText(format_col::kValue, format_row::kTitle, QStringLiteral("案件"));
-  SetComboIndex(f, format_col::kValue, format_row::kTitle, 2);
-  EXPECT_EQ(f.Text(format_col::kValue, format_row::kTitle), QStringLiteral("案件"));
+  f.SetText(FormatRow::kValueCol, FormatRow::kTitle, QStringLiteral("案件"));
+  SetComboIndex(f, FormatRow::kValueCol, FormatRow::kTitle, 2);
+  EXPECT_EQ(f.Text(FormatRow::kValueCol, FormatRow::kTitle), QStringLiteral("案件"));
   // A text that is no item reads as item 0.
-  f.SetText(format_col::kValue, format_row::kResult, QStringLiteral("?"));
-  EXPECT_EQ(GetComboIndex(f, format_col::kValue, format_row::kResult), 0);
+  f.SetText(FormatRow::kValueCol, FormatRow::kResult, QStringLiteral("?"));
+  EXPECT_EQ(GetComboIndex(f, FormatRow::kValueCol, FormatRow::kResult), 0);
 }
 
 TEST_F(SheetOps, GetCellTextOutsideTheSheetIsEmpty) {
@@ -136,13 +136,13 @@ TEST_F(SheetOps, ActivateCellMovesWithEventsOffButCommitsAnEditWithEventsOn) {
   QObject::connect(&d, &Sheet::changed, [&](int, int) { eventsAtChange << App().EventsEnabled; });
   QObject::connect(&d, &Sheet::leaveCell,
                    [&](int, int, int, int) { eventsAtLeave << App().EventsEnabled; });
-  ActivateCell(d, detail_col::kQuantity, 3);
-  d.BeginEdit(detail_col::kQuantity, 3);
+  ActivateCell(d, DetailCol::kQuantity, 3);
+  d.BeginEdit(DetailCol::kQuantity, 3);
   d.UpdateEdit(QStringLiteral("5"), 1);
-  ActivateCell(d, detail_col::kUnitPrice, 3);
+  ActivateCell(d, DetailCol::kUnitPrice, 3);
 
-  EXPECT_EQ(d.ActiveCol(), detail_col::kUnitPrice);
-  EXPECT_EQ(d.Text(detail_col::kQuantity, 3), QStringLiteral("5"));
+  EXPECT_EQ(d.ActiveCol(), DetailCol::kUnitPrice);
+  EXPECT_EQ(d.Text(DetailCol::kQuantity, 3), QStringLiteral("5"));
   EXPECT_EQ(eventsAtChange, QList<bool>({true}));
   EXPECT_EQ(eventsAtLeave, QList<bool>({false, false}));
   EXPECT_TRUE(App().EventsEnabled);
@@ -157,9 +157,9 @@ TEST_F(SheetOps, ActivateCellMovesWithEventsOffButCommitsAnEditWithEventsOn) {
 TEST_F(SheetOps, LastRowHoldingDataIgnoresTheMarksOfBlankNormalRows) {
   Sheet& d = docs().Detail();
   EXPECT_EQ(LastRowHoldingData(d), 0);
-  d.SetText(detail_col::kUnit, 7, QStringLiteral("個"));
+  d.SetText(DetailCol::kUnit, 7, QStringLiteral("個"));
   EXPECT_EQ(LastRowHoldingData(d), 7);
-  d.SetText(detail_col::kRowType, 12, QStringLiteral("S"));
+  d.SetText(DetailCol::kRowType, 12, QStringLiteral("S"));
   EXPECT_EQ(LastRowHoldingData(d), 12);
 }
 
@@ -167,16 +167,16 @@ TEST_F(SheetOps, ShowNextFreeRowGoesToTheRowAfterTheData) {
   Sheet& d = docs().Detail();
   QList<int> rows;
   QObject::connect(&d, &Sheet::activeCellChanged, [&](int, int row) { rows << row; });
-  d.SetText(detail_col::kName1, 4, QStringLiteral("机"));
-  ActivateCell(d, detail_col::kUnit, 30);
+  d.SetText(DetailCol::kName1, 4, QStringLiteral("机"));
+  ActivateCell(d, DetailCol::kUnit, 30);
   rows.clear();
-  ShowNextFreeRow(d, detail_col::kName1);
+  ShowNextFreeRow(d, DetailCol::kName1);
   EXPECT_EQ(rows, QList<int>({1, 5}));  // the top first, so that the target scrolls into view
-  EXPECT_EQ(d.ActiveCol(), detail_col::kName1);
+  EXPECT_EQ(d.ActiveCol(), DetailCol::kName1);
 
   // Data in the last row: that row itself.
-  d.SetText(detail_col::kName2, 500, QStringLiteral("椅子"));
-  ShowNextFreeRow(d, detail_col::kName1);
+  d.SetText(DetailCol::kName2, 500, QStringLiteral("椅子"));
+  ShowNextFreeRow(d, DetailCol::kName1);
   EXPECT_EQ(d.ActiveRow(), 500);
 }
 

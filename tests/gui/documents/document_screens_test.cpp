@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -210,11 +211,11 @@ TEST_F(DocumentScreensTest, TypingThirtyLinesPerPageShowsTheDefault) {
   Show(QStringLiteral("aaf"));
   SheetView* view = screens().View(QStringLiteral("aaf"));
   view->setFocus();
-  ActivateCell(format, format_col::kValue, format_row::kPageLines);
+  ActivateCell(format, FormatRow::kValueCol, FormatRow::kLinesPerPage);
   Settle();
   Type(QStringLiteral("30"));
   SendKey(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_EQ(format.Text(format_col::kValue, format_row::kPageLines), QStringLiteral("18"));
+  EXPECT_EQ(format.Text(FormatRow::kValueCol, FormatRow::kLinesPerPage), QStringLiteral("18"));
   EXPECT_EQ(feedback.beeps, 1);
   EXPECT_TRUE(App().DocModified);
 }
@@ -260,13 +261,29 @@ TEST_F(DocumentScreensTest, MountingPutsEachScreenIntoItsContainer) {
   for (const char* name : {"Aas1", "Aaf1", "Aao1", "Aam1", "Aar1"}) {
     auto* container = new QWidget(&window);
     container->setObjectName(QString::fromLatin1(name));
+    // As the main window builds them: a caption, and a stand-in below it.
+    auto* box = new QVBoxLayout(container);
+    box->addWidget(new QLabel(QStringLiteral("caption"), container));
+    auto* placeholder = new QWidget(container);
+    placeholder->setObjectName(QStringLiteral("placeholder"));
+    box->addWidget(placeholder, 1);
   }
   EXPECT_TRUE(screens().MountInto(&window));
   for (const char* code : {"aas", "aaf", "aao", "aam", "aar"}) {
     QWidget* screen = screens().Screen(QString::fromLatin1(code));
-    ASSERT_NE(screen->parentWidget(), nullptr) << code;
-    EXPECT_EQ(screen->parentWidget()->objectName().toLower().left(3), QString::fromLatin1(code));
+    QWidget* container = screen->parentWidget();
+    ASSERT_NE(container, nullptr) << code;
+    EXPECT_EQ(container->objectName().toLower().left(3), QString::fromLatin1(code));
+    auto* box = qobject_cast<QVBoxLayout*>(container->layout());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->count(), 2) << code;
+    EXPECT_EQ(box->itemAt(1)->widget(), screen) << code;
+    EXPECT_EQ(box->stretch(1), 1) << code;
+    EXPECT_EQ(container->findChild<QWidget*>(QStringLiteral("placeholder")), nullptr) << code;
   }
+  // A window without the containers takes none of them.
+  QWidget bare;
+  EXPECT_FALSE(screens().MountInto(&bare));
   // The window owns the screens now: they go with it, and the screens' owner
   // must not delete them again.
 }
