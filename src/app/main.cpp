@@ -1,12 +1,16 @@
 #include <QApplication>
-#include <QLabel>
 
-#include "core/documents/data_dispatch.h"
+#include "core/shell/startup.h"
+#include "gui/shell/gui_shell.h"
+#include "gui/shell/japanese_ui.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  lks::InstallDataSubsystem();
-  QLabel label(QStringLiteral("『ルクサン 5.0』"));
-  label.show();
+  QApplication::setOrganizationName(QStringLiteral("lks50"));
+  QApplication::setApplicationName(QStringLiteral("lks50"));
+  lks::gui::SetUpJapaneseUi(app);
+
+  lks::gui::GuiShell shell;
+  if (!lks::StartApplication() || shell.Ended()) return 0;
   return app.exec();
 }

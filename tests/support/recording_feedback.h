@@ -30,6 +30,7 @@ class RecordingFeedback final : public Feedback {
     }
     ++progressCalls;
   }
+  void Beep() override { ++beeps; }
 
   QStringList statusTexts;
   QStringList busyTexts;
@@ -38,6 +39,7 @@ class RecordingFeedback final : public Feedback {
   int progressMax = 0;
   int progressValue = 0;
   int progressCalls = 0;
+  int beeps = 0;
 };
 
 }  // namespace lks::test

@@ -33,6 +33,25 @@ QString ZeroText(int decimals) {
 
 }  // namespace
 
+std::optional<Fixed> RoundFixed(Fixed value, int decimals, RoundingMode mode) {
+  if (decimals < 0 || decimals > 4) return Fixed();
+  if (decimals == 4) return value;
+  std::uint64_t unit = 1;
+  for (int k = decimals; k < 4; ++k) unit *= 10;
+  const bool negative = value.IsNegative();
+  const std::uint64_t magnitude =
+      negative ? std::uint64_t(0) - std::uint64_t(value.Raw()) : std::uint64_t(value.Raw());
+  const std::uint64_t deciding = magnitude % unit / (unit / 10);
+  std::uint64_t kept = magnitude - magnitude % unit;
+  const bool up = mode == RoundingMode::HalfUp    ? deciding >= 5
+                  : mode == RoundingMode::RoundUp ? deciding >= 1
+                                                  : false;
+  if (up) kept += unit;
+  const std::uint64_t limit = negative ? std::uint64_t(1) << 63 : (std::uint64_t(1) << 63) - 1;
+  if (kept > limit) return std::nullopt;
+  return Fixed::FromRaw(negative ? std::int64_t(std::uint64_t(0) - kept) : std::int64_t(kept));
+}
+
 QString GroupThousands(QStringView digits) {
   QString out;
   out.reserve(digits.size() + digits.size() / 3);
@@ -43,89 +62,108 @@ QString GroupThousands(QStringView digits) {
   return out;
 }
 
-DecimalParts SplitDecimal(bool separators, int maxLength, QStringView text) {
+namespace {
+
+// The digits of a written number: the sign rule applied, leading zeros of
+// the integer part removed.
+struct Digits {
+  bool negative = false;
+  QString intDigits;   // at least "0"
+  QString fracDigits;  // as written
+  // The length of sign + integer digits + point and fraction, without separators.
+  qsizetype PlainLength() const {
+    return (negative ? 1 : 0) + intDigits.size() +
+           (fracDigits.isEmpty() ? 0 : 1 + fracDigits.size());
+  }
+};
+
+// False when the text holds no digit.
+bool TakeDigits(QStringView text, Digits* d) {
   qsizetype start = 0;
   while (start < text.size() && text[start] == QLatin1Char(' ')) ++start;
-  const bool negative = start < text.size() && text[start] == QLatin1Char('-');
+  const bool minus = start < text.size() && text[start] == QLatin1Char('-');
 
-  QString intDigits;
-  QString fracDigits;
   bool pointSeen = false;
+  bool anyDigit = false;
   for (QChar c : text) {
     if (IsDigit(c)) {
-      (pointSeen ? fracDigits : intDigits) += c;
+      anyDigit = true;
+      if (pointSeen)
+        d->fracDigits += c;
+      else if (!d->intDigits.isEmpty() || c != QLatin1Char('0'))
+        d->intDigits += c;
     } else if (c == QLatin1Char('.')) {
       pointSeen = true;
     }
   }
-  if (intDigits.isEmpty() && fracDigits.isEmpty()) return {};
+  if (!anyDigit) return false;
+  if (d->intDigits.isEmpty()) d->intDigits = QStringLiteral("0");
+  d->negative = minus && !(d->intDigits == QLatin1String("0") && StandsForZero(d->fracDigits));
+  return true;
+}
 
-  qsizetype zeros = 0;
-  while (zeros + 1 < intDigits.size() && intDigits[zeros] == QLatin1Char('0')) ++zeros;
-  intDigits.remove(0, zeros);
-  if (intDigits.isEmpty()) intDigits = QStringLiteral("0");
+}  // namespace
 
+DecimalParts SplitDecimal(bool separators, int maxLength, QStringView text) {
+  Digits d;
+  if (!TakeDigits(text, &d)) return {};
   DecimalParts parts;
-  if (negative && !(intDigits == QLatin1String("0") && StandsForZero(fracDigits))) {
-    parts.sign = QStringLiteral("-");
-  }
-  parts.intDigits = intDigits;
-  parts.fracDigits = fracDigits;
-  parts.normalised = parts.sign + (separators ? GroupThousands(intDigits) : intDigits);
-  if (!fracDigits.isEmpty()) parts.normalised += QLatin1Char('.') + fracDigits;
+  if (d.negative) parts.sign = QStringLiteral("-");
+  parts.normalised = parts.sign + (separators ? GroupThousands(d.intDigits) : d.intDigits);
+  if (!d.fracDigits.isEmpty()) parts.normalised += QLatin1Char('.') + d.fracDigits;
   if (maxLength > 0 && parts.normalised.size() > maxLength) return {};
+  parts.intDigits = std::move(d.intDigits);
+  parts.fracDigits = std::move(d.fracDigits);
   return parts;
 }
 
 QString FormatDecimal(bool dropSign, bool separators, int maxIntDigits, int decimals, int width,
                       int maxLength, bool blankIfZero, RoundingMode mode, QStringView text) {
-  const QString zero = ZeroText(decimals);
-  auto finish = [blankIfZero](const QString& result) {
-    return blankIfZero && StandsForZero(result) ? QString() : result;
-  };
+  auto zero = [&] { return blankIfZero ? QString() : ZeroText(decimals); };
 
-  DecimalParts parts = SplitDecimal(false, maxLength, text);
-  if (parts.normalised.isEmpty()) return finish(zero);
+  Digits d;
+  if (!TakeDigits(text, &d) || (maxLength > 0 && d.PlainLength() > maxLength)) return zero();
   if (maxIntDigits < 1 || maxIntDigits > 14 || decimals < 0 || decimals > 4 ||
-      parts.intDigits.size() > maxIntDigits) {
-    return finish(zero);
+      d.intDigits.size() > maxIntDigits) {
+    return zero();
   }
 
-  QString intDigits = parts.intDigits;
-  QString fracDigits = parts.fracDigits;
+  QString& intDigits = d.intDigits;
+  // The kept fraction digits, padded with zeros.
+  QString kept = d.fracDigits.left(decimals).leftJustified(decimals, QLatin1Char('0'));
   if (mode != RoundingMode::Truncate) {
     // Only the first digit behind the kept places decides.
-    const int deciding = decimals < fracDigits.size() ? fracDigits[decimals].unicode() - '0' : 0;
+    const int deciding =
+        decimals < d.fracDigits.size() ? d.fracDigits[decimals].unicode() - '0' : 0;
     const bool up = mode == RoundingMode::HalfUp ? deciding >= 5 : deciding >= 1;
     if (up && decimals == 0) {
       intDigits = IncrementDigits(intDigits);
     } else if (up) {
-      QString kept = IncrementDigits(fracDigits.left(decimals));
+      kept = IncrementDigits(kept);
       if (kept.size() > decimals) {
         intDigits = IncrementDigits(intDigits);
         kept.remove(0, 1);
       }
-      fracDigits = kept;
     }
   }
 
-  const QString sign = dropSign ? QString() : parts.sign;
+  const bool sign = d.negative && !dropSign;
   const QString intText = separators ? GroupThousands(intDigits) : intDigits;
-  QString fraction;
-  if (decimals > 0) {
-    fraction =
-        QLatin1Char('.') + fracDigits.left(decimals).leftJustified(decimals, QLatin1Char('0'));
-  }
-
-  QString blanks;
+  const qsizetype used = (sign ? 1 : 0) + intText.size();
+  qsizetype blanks = 0;
   if (width > 0) {
-    const qsizetype used = sign.size() + intText.size();
-    if (used > width) return finish(zero);
-    blanks = QString(width - used, QLatin1Char(' '));
+    if (used > width) return zero();
+    blanks = width - used;
   }
-  QString result = blanks + sign + intText + fraction;
-  if (maxLength > 0 && result.size() > maxLength) result = zero;
-  return finish(result);
+  QString result;
+  result.reserve(blanks + used + 1 + decimals);
+  result.fill(QLatin1Char(' '), blanks);
+  if (sign) result += QLatin1Char('-');
+  result += intText;
+  if (decimals > 0) result += QLatin1Char('.') + kept;
+  if (maxLength > 0 && result.size() > maxLength) return zero();
+  // "0.00" and "-0.00" both stand for 0.
+  return blankIfZero && StandsForZero(result) ? QString() : result;
 }
 
 }  // namespace lks

@@ -4,6 +4,9 @@
 // the decimal digits, never in floating point, so what is shown is exact.
 #include <QString>
 #include <QStringView>
+#include <optional>
+
+#include "core/calc/fixed.h"
 
 namespace lks {
 
@@ -40,6 +43,12 @@ DecimalParts SplitDecimal(bool separators, int maxLength, QStringView text);
 // text ("0" or "0." + decimals zeros), or the empty text when blankIfZero.
 QString FormatDecimal(bool dropSign, bool separators, int maxIntDigits, int decimals, int width,
                       int maxLength, bool blankIfZero, RoundingMode mode, QStringView text);
+
+// What FormatDecimal(…, 14, decimals, …, mode, value's text) reads back as,
+// worked out on the value's own digits without going through text: the same
+// one-digit decision on the magnitude. Decimals outside 0..4 give 0, as
+// FormatDecimal gives its zero text; nullopt when a round-up leaves the range.
+std::optional<Fixed> RoundFixed(Fixed value, int decimals, RoundingMode mode);
 
 // "1234567" -> "1,234,567" (digits only, no sign).
 QString GroupThousands(QStringView digits);

@@ -60,10 +60,6 @@ QString Fixed::ToText() const {
   return text;
 }
 
-std::optional<Fixed> Fixed::Add(Fixed other) const { return FromWide(Wide(raw_) + other.raw_); }
-
-std::optional<Fixed> Fixed::Sub(Fixed other) const { return FromWide(Wide(raw_) - other.raw_); }
-
 std::optional<Fixed> Fixed::Mul(Fixed other) const {
   return FromWide(DivideHalfEven(Wide(raw_) * other.raw_, kScale));
 }

@@ -46,8 +46,16 @@ class Fixed {
   // ("-1234.5", "0", "0.0001").
   QString ToText() const;
 
-  std::optional<Fixed> Add(Fixed other) const;
-  std::optional<Fixed> Sub(Fixed other) const;
+  std::optional<Fixed> Add(Fixed other) const {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(raw_, other.raw_, &sum)) return std::nullopt;
+    return FromRaw(sum);
+  }
+  std::optional<Fixed> Sub(Fixed other) const {
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(raw_, other.raw_, &difference)) return std::nullopt;
+    return FromRaw(difference);
+  }
   // The exact product rounded to four decimals, halves to even.
   std::optional<Fixed> Mul(Fixed other) const;
   std::optional<Fixed> Negate() const;

@@ -1,7 +1,5 @@
 #include "core/calc/tax.h"
 
-#include "core/calc/parse_number.h"
-
 namespace lks {
 
 namespace {
@@ -60,9 +58,9 @@ std::optional<Fixed> TaxOf(Fixed v, Fixed rate, TaxKind kind, int decimals) {
   constexpr std::int64_t kShownLimit = 100000000000000;  // 10^14
   const std::int64_t whole = magnitude.Raw() / Fixed::kScale;
   if (whole >= kShownLimit || whole <= -kShownLimit) return std::nullopt;
-  const QString text = FormatDecimal(false, false, 14, decimals, 0, 0, false, RoundingModeOf(kind),
-                                     magnitude.ToText());
-  const auto rounded = TryParseFixed(text);
+  // Rounded as FormatDecimal rounds the text of the tax (RoundFixed does the
+  // same on the digits of the value).
+  const auto rounded = RoundFixed(magnitude, decimals, RoundingModeOf(kind));
   if (!rounded) return std::nullopt;
   return v.IsNegative() ? rounded->Negate() : rounded;
 }

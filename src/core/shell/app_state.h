@@ -54,7 +54,6 @@ AppState& App();
 // Sets the limits, builds the option tables and clears DocModified.
 void InitLimitsAndTables();
 
-// File name of data file i: lks50x00.mdb (CommonDb) .. lks50x50.mdb (GroupDb 50).
 // "＜グループ－１＞": the name a group has until one is given.
 QString DefaultGroupName(int group);
 

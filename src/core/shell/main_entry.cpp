@@ -1,8 +1,8 @@
 #include "core/shell/main_entry.h"
 
+#include "core/masters/settings_files.h"
 #include "core/shell/answerer.h"
 #include "core/shell/app_state.h"
-#include "core/store/data_files.h"
 #include "core/shell/commands.h"
 #include "core/shell/feedback.h"
 #include "core/shell/file_utils.h"
@@ -10,6 +10,7 @@
 #include "core/shell/shell_hooks.h"
 #include "core/shell/shell_host.h"
 #include "core/shell/startup.h"
+#include "core/store/data_files.h"
 
 namespace lks {
 namespace {
@@ -90,7 +91,7 @@ void ReportNotReady(const QStringList& notReady) {
   if (notReady.isEmpty()) return;
   QString text = QStringLiteral("次の処理は、現在準備中のため行われませんでした。\r");
   for (const QString& line : notReady) text += QStringLiteral("\r・") + line;
-  text += QStringLiteral("\r\r該当する設定は初期値のまま、データは読み書きされずに稼動します。");
+  text += QStringLiteral("\r\r該当するデータは読み書きされないまま稼動します。");
   ShowInfo(QStringLiteral("準備中"), text);
 }
 
@@ -141,11 +142,8 @@ bool OpenDataFiles(const QString& statusText, QStringList* notReady) {
     *notReady << QStringLiteral("初期設定ファイル（lks50x.dt1）の読込と作成")
               << QStringLiteral("画面設定ファイル（lks50x.dt2）の読込と作成");
   } else {
-    if (!OpenSettingsFile(a.DataFolder + QStringLiteral("lks50x.dt1"), QStringLiteral("dt1")))
-      return false;
-    if (!OpenSettingsFile(ProgramFolderPath() + QStringLiteral("lks50x.dt2"),
-                          QStringLiteral("dt2")))
-      return false;
+    if (!OpenSettingsFile(InitialSettingsPath(), QStringLiteral("dt1"))) return false;
+    if (!OpenSettingsFile(ScreenSettingsPath(), QStringLiteral("dt2"))) return false;
   }
   if (!data || !files || !hooks.WriteInitialMasters) {
     *notReady << QStringLiteral("共通データベースファイル（") + DataFileName(0) +

@@ -1,5 +1,6 @@
 #include "core/shell/screens.h"
 
+#include "core/calc/decimal_text.h"
 #include "core/shell/answerer.h"
 #include "core/shell/app_state.h"
 #include "core/shell/commands.h"
@@ -152,7 +153,8 @@ void NavigateDoc(const QString& code) {
 
 void ShowListPosition(int n) {
   if (n < 0) return;
-  Host().SetPositionLabel(FormatCount(n) + QStringLiteral("/") + FormatCount(ListRows()));
+  Host().SetPositionLabel(GroupThousands(QString::number(n)) + QStringLiteral("/") +
+                         GroupThousands(QString::number(ListRows())));
 }
 
 void SaveDoc() {

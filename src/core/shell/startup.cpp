@@ -20,6 +20,7 @@
 #include "core/shell/settings_registry.h"
 #include "core/shell/shell_hooks.h"
 #include "core/shell/shell_host.h"
+#include "core/store/data_files.h"
 
 namespace lks {
 namespace {

@@ -135,13 +135,3 @@ QString FromCp932(const QByteArray& bytes, bool* ok) {
 }
 
 }  // namespace lks
-
-namespace lks {
-
-QString FormatCount(qint64 value) {
-  QString digits = QString::number(value < 0 ? -value : value);
-  for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
-  return value < 0 ? QStringLiteral("-") + digits : digits;
-}
-
-}  // namespace lks

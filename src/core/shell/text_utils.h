@@ -29,10 +29,3 @@ QByteArray ToCp932Field(const QString& text, int bytes);
 QString FromCp932(const QByteArray& bytes, bool* ok = nullptr);
 
 }  // namespace lks
-
-namespace lks {
-
-// A whole number formatted "#,##0": 1034 -> "1,034", -5 -> "-5".
-QString FormatCount(qint64 value);
-
-}  // namespace lks

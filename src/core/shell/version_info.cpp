@@ -1,9 +1,15 @@
 #include "core/shell/version_info.h"
 
 #include "core/shell/app_state.h"
-#include "core/shell/text_utils.h"
+#include "core/calc/decimal_text.h"
 
 namespace lks {
+namespace {
+
+// "#,##0"
+QString FormatCount(qint64 n) { return GroupThousands(QString::number(n)); }
+
+}  // namespace
 
 QString DetailedVersion() { return QStringLiteral("5.0.2.1"); }
 

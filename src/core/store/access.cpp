@@ -50,7 +50,7 @@ std::unique_ptr<Database> OpenDataFile(const QString& path, const QString& passw
 
 bool OpenTable(const QString& path, const QString& password, const QString& tableName,
                OpenMode mode, bool beginTransaction, DbHandle& handle) {
-  handle = DbHandle{};
+  CloseTable(handle, CloseMode::Leave);  // whatever the handle still held
   ClearStoreError();
   handle.database = OpenDataFile(path, password, mode);
   if (!handle.database) return false;
@@ -62,10 +62,9 @@ bool OpenTable(const QString& path, const QString& password, const QString& tabl
   return true;
 }
 
-bool OpenQuery(const QString& path, const QString& password, const QString& sqlText,
-               OpenMode mode, bool beginTransaction, DbHandle& handle,
-               const QVariantList& values) {
-  handle = DbHandle{};
+bool OpenQuery(const QString& path, const QString& password, const QString& sqlText, OpenMode mode,
+               bool beginTransaction, DbHandle& handle, const QVariantList& values) {
+  CloseTable(handle, CloseMode::Leave);  // whatever the handle still held
   ClearStoreError();
   handle.database = OpenDataFile(path, password, mode);
   if (!handle.database) return false;
@@ -82,8 +81,7 @@ void CloseTable(DbHandle& handle, CloseMode mode) {
   if (handle.database && handle.database->InTransaction()) {
     // Without a transaction of the caller's, the changes of a write are
     // kept, as each of them would have been stored at once.
-    const bool commit =
-        handle.transaction ? mode == CloseMode::Commit : handle.writable;
+    const bool commit = handle.transaction ? mode == CloseMode::Commit : handle.writable;
     handle.database->Exec(commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
   }
   handle.database.reset();
@@ -140,9 +138,19 @@ QString AllocateKey(Recordset& rs, const QString& indexName) {
 
 bool CopyRecordTo(Recordset& source, Recordset& destination, const QString& newKey) {
   if (!destination.AddNew()) return false;
+  // Between two tables the values go across as the engine holds them.
+  auto* rawSource = dynamic_cast<TableRecordset*>(&source);
+  auto* rawDestination = dynamic_cast<TableRecordset*>(&destination);
   QVariant v;
   for (int i = 0; i < source.FieldCount(); ++i) {
-    if (!source.Fetch(i, v) || !destination.SetValue(i, v)) {
+    bool ok;
+    if (rawSource && rawDestination) {
+      const RawValue* raw = rawSource->RawField(i);
+      ok = raw && rawDestination->SetRawValue(i, *raw);
+    } else {
+      ok = source.Fetch(i, v) && destination.SetValue(i, v);
+    }
+    if (!ok) {
       destination.CancelUpdate();
       return false;
     }

@@ -22,7 +22,7 @@ enum class OpenMode : int {
 };
 
 enum class CloseMode : int {
-  Leave = 0,     // after reading: nothing to decide
+  Leave = 0,  // after reading: nothing to decide
   Commit = 1,
   Rollback = 2,
 };
@@ -47,9 +47,8 @@ bool OpenTable(const QString& path, const QString& password, const QString& tabl
 
 // The same with a query; values are bound to the "?" parameters of sqlText.
 // The query recordset is read-only.
-bool OpenQuery(const QString& path, const QString& password, const QString& sqlText,
-               OpenMode mode, bool beginTransaction, DbHandle& handle,
-               const QVariantList& values = {});
+bool OpenQuery(const QString& path, const QString& password, const QString& sqlText, OpenMode mode,
+               bool beginTransaction, DbHandle& handle, const QVariantList& values = {});
 
 // Commit (1), roll back (2) or leave (0) the caller's transaction, then close
 // the recordset and the file. A write opened without a transaction keeps its
@@ -58,8 +57,7 @@ void CloseTable(DbHandle& handle, CloseMode mode);
 
 // Opens the data file for an operation of its own (the transfers):
 // password checked, WAL switched off, lock of the mode taken.
-std::unique_ptr<Database> OpenDataFile(const QString& path, const QString& password,
-                                       OpenMode mode);
+std::unique_ptr<Database> OpenDataFile(const QString& path, const QString& password, OpenMode mode);
 // Checks the password of a schema (main or attached) and switches a WAL file
 // back to the rollback journal. Runs outside a transaction.
 bool CheckDataSchema(Database& db, const QString& schema, const QString& password);

@@ -18,10 +18,10 @@ namespace lks {
 class Recordset;
 
 struct CommonTableMapping {
-  QString tableName;   // "TblGrp"
-  QString indexName;   // "qIdulGrpIDX"
-  QStringList keyFields;           // the key fields after qIdu: {"lGrp"}, {"lKnd", "lCtg"}, {}
-  QList<QVariantList> records;     // key values of every record, in order
+  QString tableName;            // "TblGrp"
+  QString indexName;            // "qIdulGrpIDX"
+  QStringList keyFields;        // the key fields after qIdu: {"lGrp"}, {"lKnd", "lCtg"}, {}
+  QList<QVariantList> records;  // key values of every record, in order
   // Reads the fields of record r (a position in records) from the current
   // record; false when a read fails (use IsReadOk on each read).
   std::function<bool(Recordset& rs, int r)> read;

@@ -12,25 +12,11 @@
 #include "core/store/file_error.h"
 #include "core/store/store_error.h"
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 namespace lks {
 
 namespace {
 
 const QString kSubject = QStringLiteral("ファイル最適化");
-
-bool SyncFile(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadWrite)) return false;
-#ifdef Q_OS_UNIX
-  return ::fsync(f.handle()) == 0;
-#else
-  return f.flush();
-#endif
-}
 
 // Every table of the new file holds as many records as in the old one.
 bool SameCounts(Database& fresh) {
@@ -40,15 +26,17 @@ bool SameCounts(Database& fresh) {
   while (tables.IsValid() && tables.Next()) names << tables.ColumnText(0);
   if (!tables.IsValid() || tables.HasFailed()) return false;
   for (const QString& t : names) {
-    Statement c = fresh.Prepare(QStringLiteral("SELECT (SELECT count(*) FROM main.") + QuoteName(t) +
-                                QStringLiteral("), (SELECT count(*) FROM old.") + QuoteName(t) +
-                                QLatin1Char(')'));
+    Statement c = fresh.Prepare(QStringLiteral("SELECT (SELECT count(*) FROM main.") +
+                                QuoteName(t) + QStringLiteral("), (SELECT count(*) FROM old.") +
+                                QuoteName(t) + QLatin1Char(')'));
     if (!c.IsValid() || !c.Next()) return false;
     if (c.ColumnInt64(0) != c.ColumnInt64(1))
       return FailStore(dberr::kGeneral, QStringLiteral("record count differs in ") + t);
   }
   return true;
 }
+
+bool IsCompleteCopy(const QString& tmp, const QString& path, const QString& password);
 
 // Compacts tmp into a new file at path and checks it.
 bool CompactInto(const QString& tmp, const QString& path, const QString& password) {
@@ -58,7 +46,13 @@ bool CompactInto(const QString& tmp, const QString& path, const QString& passwor
     Statement vacuum = db->Prepare(QStringLiteral("VACUUM main INTO ?"));
     if (!vacuum.IsValid() || !vacuum.Bind(1, path) || !vacuum.Run()) return false;
   }
-  if (!SyncFile(path)) return FailStore(dberr::kDiskError, QStringLiteral("cannot sync ") + path);
+  if (!SyncFileToDisk(path))
+    return FailStore(dberr::kDiskError, QStringLiteral("cannot sync ") + path);
+  return IsCompleteCopy(tmp, path, password);
+}
+
+// The file at path is whole and holds as many records in every table as tmp.
+bool IsCompleteCopy(const QString& tmp, const QString& path, const QString& password) {
   auto fresh = Database::OpenExisting(path);
   if (!fresh || !CheckDataSchema(*fresh, QStringLiteral("main"), password) ||
       !fresh->Attach(tmp, QStringLiteral("old")))
@@ -74,6 +68,19 @@ bool PutBack(const QString& tmp, const QString& path) {
   if (QFileInfo::exists(path) && !QFile::remove(path)) return false;
   QFile::remove(path + QStringLiteral("-journal"));
   return QFile::rename(tmp, path);
+}
+
+// While the data live in tmp.mdb, "tmp.mdb.name" beside it holds the name
+// of the file they belong to, so that an interrupted compaction can be undone.
+QString MarkerPath(const QString& tmp) { return tmp + QStringLiteral(".name"); }
+
+bool WriteMarker(const QString& tmp, const QString& path) {
+  QFile f(MarkerPath(tmp));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const QByteArray name = QFileInfo(path).fileName().toUtf8();
+  const bool ok = f.write(name) == name.size();
+  f.close();
+  return ok && SyncFileToDisk(MarkerPath(tmp));
 }
 
 void TellDataInTmp(const QString& tmp, const QString& path) {
@@ -99,23 +106,63 @@ CompactResult CompactFileWithResult(const QString& path, const QString& password
       ShowInfo(QStringLiteral("ファイル非存在"), QStringLiteral("ファイルが存在しません。"),
                MsgIcon::Warning);
       return CompactResult::Failed;
-    case FileCheck::GaveUp: return CompactResult::Failed;
-    case FileCheck::Exists: break;
+    case FileCheck::GaveUp:
+      return CompactResult::Failed;
+    case FileCheck::Exists:
+      break;
   }
   const QString tmp = CompactTempPath(path);
+  const PathParts parts = SplitPath(path);
   for (;;) {
+    // A tmp.mdb that still holds the only copy of a file is never deleted.
+    if (!RecoverInterruptedCompaction(parts.drive + parts.folder, password))
+      return CompactResult::DataInTmp;
     if (!DeleteFileRetry(tmp)) return CompactResult::Failed;
-    if (!QFile::rename(path, tmp)) return CompactResult::Failed;
+    if (!WriteMarker(tmp, path)) {
+      QFile::remove(MarkerPath(tmp));
+      return CompactResult::Failed;
+    }
+    if (!QFile::rename(path, tmp)) {
+      QFile::remove(MarkerPath(tmp));
+      return CompactResult::Failed;
+    }
     if (CompactInto(tmp, path, password)) {
       DeleteFileRetry(tmp);
+      if (!QFileInfo::exists(tmp)) QFile::remove(MarkerPath(tmp));
       return CompactResult::Done;
     }
     if (!PutBack(tmp, path)) {
       TellDataInTmp(tmp, path);
       return CompactResult::DataInTmp;
     }
+    QFile::remove(MarkerPath(tmp));
     if (!FileErrorRetry(QStringLiteral("最適化"))) return CompactResult::Failed;
   }
+}
+
+bool RecoverInterruptedCompaction(const QString& folder, const QString& password) {
+  const QString tmp = AddBackslash(folder) + QStringLiteral("tmp.mdb");
+  QFile marker(MarkerPath(tmp));
+  if (!marker.exists()) return true;
+  if (!marker.open(QIODevice::ReadOnly)) return false;
+  const QString name = QString::fromUtf8(marker.readAll()).trimmed();
+  marker.close();
+  if (!QFileInfo::exists(tmp) || name.isEmpty()) {
+    marker.remove();
+    return true;
+  }
+  const QString target = AddBackslash(folder) + name;
+  // A whole compacted file beside a copy of its data: the copy may go.
+  if (QFileInfo::exists(target) && IsCompleteCopy(tmp, target, password)) {
+    marker.remove();
+    return true;
+  }
+  if (!PutBack(tmp, target)) {
+    TellDataInTmp(tmp, target);
+    return false;
+  }
+  marker.remove();
+  return true;
 }
 
 bool CompactFile(const QString& path, const QString& password) {
@@ -149,7 +196,8 @@ void CompactFiles(const QString& statusText, const QString& password, const QStr
       // remove it: stop here.
       if (r == CompactResult::DataInTmp ||
           (r == CompactResult::Failed &&
-           AskYesNo(kSubject, QStringLiteral("ファイル最適化を続行しますか？")) != MsgAnswer::Yes)) {
+           AskYesNo(kSubject, QStringLiteral("ファイル最適化を続行しますか？")) !=
+               MsgAnswer::Yes)) {
         leftEarly = true;
         break;
       }

@@ -12,8 +12,8 @@ namespace lks {
 
 enum class CompactResult {
   Done,
-  Failed,        // the file is as before (or missing); the user may go on
-  DataInTmp,     // the data are only in tmp.mdb; nothing may touch it now
+  Failed,     // the file is as before (or missing); the user may go on
+  DataInTmp,  // the data are only in tmp.mdb; nothing may touch it now
 };
 
 // tmp.mdb in the folder of path.
@@ -21,6 +21,13 @@ QString CompactTempPath(const QString& path);
 
 bool CompactFile(const QString& path, const QString& password);
 CompactResult CompactFileWithResult(const QString& path, const QString& password);
+
+// Undoes a compaction of a file in folder that was cut off (power loss,
+// the program killed) while its data were only in tmp.mdb: tmp.mdb gets the
+// file's name back unless the file is already a whole compacted copy. False
+// when the data could not be put back; the user has then been told where
+// they are. Runs before every compaction and at start-up.
+bool RecoverInterruptedCompaction(const QString& folder, const QString& password);
 
 // "dbc": asks first, compacts every existing file of paths with the status
 // label "ファイル最適化中です…（j/n）", asks whether to go on after a

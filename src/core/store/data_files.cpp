@@ -47,11 +47,18 @@ bool CreateDatabaseFile(const QString& path, const QString& password,
   QFile::remove(building + QStringLiteral("-journal"));
   bool ok = false;
   {
+    // The file is private until it is renamed into place, so it is written
+    // without a journal and made durable by one sync before the rename.
     auto db = Database::CreateNew(building);
-    ok = db && db->Exec(QStringLiteral("BEGIN EXCLUSIVE")) && db->StorePassword(password);
+    ok = db && db->Exec(QStringLiteral("PRAGMA journal_mode=OFF")) &&
+         db->Exec(QStringLiteral("PRAGMA synchronous=OFF")) &&
+         db->Exec(QStringLiteral("BEGIN EXCLUSIVE")) && db->WriteFileMarks() &&
+         db->StorePassword(password);
     for (const TableDef* t : tables) ok = ok && CreateTable(*db, *t);
     ok = ok && db->Exec(QStringLiteral("COMMIT"));
   }
+  if (ok && !SyncFileToDisk(building))
+    ok = FailStore(dberr::kDiskError, QStringLiteral("cannot sync ") + building);
   if (ok && !QFile::rename(building, path))
     ok = FailStore(dberr::kGeneral, QStringLiteral("cannot rename into ") + path);
   if (!ok) {

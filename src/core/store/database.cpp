@@ -10,6 +10,10 @@
 #include "core/store/japanese_collation.h"
 #include "core/store/store_error.h"
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace lks {
 
 namespace {
@@ -22,6 +26,16 @@ QByteArray PasswordHash(const QByteArray& salt, const QString& password) {
 }
 
 }  // namespace
+
+bool SyncFileToDisk(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadWrite)) return false;
+#ifdef Q_OS_UNIX
+  return ::fsync(f.handle()) == 0;
+#else
+  return f.flush();
+#endif
+}
 
 QString QuoteName(const QString& name) {
   QString q = name;
@@ -67,13 +81,12 @@ std::unique_ptr<Database> Database::CreateNew(const QString& path) {
     FailStore(dberr::kGeneral, QStringLiteral("file exists: ") + path);
     return nullptr;
   }
-  auto d = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  if (!d) return nullptr;
-  if (!d->Exec(QStringLiteral("PRAGMA journal_mode=DELETE")) ||
-      !d->Exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId)) ||
-      !d->Exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)))
-    return nullptr;
-  return d;
+  return Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+bool Database::WriteFileMarks() {
+  return Exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId)) &&
+         Exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion));
 }
 
 bool Database::ConfigureSchema(const QString& schema) {
@@ -131,8 +144,8 @@ bool Database::VerifyPassword(const QString& schema, const QString& password) {
 }
 
 bool Database::StorePassword(const QString& password) {
-  if (!Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") +
-            QString::fromLatin1(kPasswordTable) + QStringLiteral(" (qSalt TEXT, qHash TEXT)")) ||
+  if (!Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + QString::fromLatin1(kPasswordTable) +
+            QStringLiteral(" (qSalt TEXT, qHash TEXT)")) ||
       !Exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(kPasswordTable)))
     return false;
   if (password.isEmpty()) return true;
@@ -145,8 +158,8 @@ bool Database::StorePassword(const QString& password) {
 }
 
 bool Database::EnsureRollbackJournal(const QString& schema) {
-  Statement st = Prepare(QStringLiteral("PRAGMA ") + QuoteName(schema) +
-                         QStringLiteral(".journal_mode"));
+  Statement st =
+      Prepare(QStringLiteral("PRAGMA ") + QuoteName(schema) + QStringLiteral(".journal_mode"));
   if (!st.IsValid()) return false;
   if (!st.Next()) return !st.HasFailed();
   const bool wal = st.ColumnText(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;

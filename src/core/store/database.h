@@ -28,8 +28,11 @@ class Database {
   // An existing file, read-write at the engine level; nullptr with the store
   // error set when it cannot be opened. Nothing is read yet.
   static std::unique_ptr<Database> OpenExisting(const QString& path);
-  // A new, empty file; fails when something already exists at path.
+  // A new, empty file; fails when something already exists at path. The
+  // caller writes its tables and the file marks (WriteFileMarks).
   static std::unique_ptr<Database> CreateNew(const QString& path);
+  // Application id and schema version of a new file.
+  bool WriteFileMarks();
 
   // Attaches another existing file under schema name alias, set up like the main one.
   bool Attach(const QString& path, const QString& alias);
@@ -59,6 +62,9 @@ class Database {
 
 // The table holding the password verifier in every data file.
 inline constexpr const char* kPasswordTable = "SysPwd";
+
+// Flushes a closed file's content to the disk (fsync).
+bool SyncFileToDisk(const QString& path);
 
 // Quotes an identifier for SQL text: only names of tables, fields, indexes
 // and schemas go through here, never values.

@@ -3,6 +3,7 @@
 #include "core/shell/app_state.h"
 #include "core/shell/feedback.h"
 #include "core/shell/file_utils.h"
+#include "core/store/compact.h"
 #include "core/store/data_files.h"
 #include "core/store/file_error.h"
 
@@ -15,9 +16,12 @@ const QString kStartWord = QStringLiteral("稼動");
 bool EnsureCommonDb(const CommonDbSteps& steps) {
   const QString path = App().DataFilePaths.value(0);
   switch (CheckFileExists(path)) {
-    case FileCheck::Exists: return !steps.load || steps.load();
-    case FileCheck::GaveUp: return true;
-    case FileCheck::Missing: break;
+    case FileCheck::Exists:
+      return !steps.load || steps.load();
+    case FileCheck::GaveUp:
+      return true;
+    case FileCheck::Missing:
+      break;
   }
   while (!CreateDataFile(0))
     if (!FileErrorRetry(kStartWord)) return false;
@@ -37,9 +41,8 @@ bool EnsureGroupDbs(const QString& earlierText, bool earlierBusy) {
       const FileCheck check = CheckFileExists(App().DataFilePaths.value(i));
       if (check == FileCheck::Exists) break;
       if (check == FileCheck::Missing) {
-        CurrentFeedback().SetStatusLabel(true, QStringLiteral("必要なファイルを作成中です・・・（%1/%2）")
-                                                   .arg(i)
-                                                   .arg(groups));
+        CurrentFeedback().SetStatusLabel(
+            true, QStringLiteral("必要なファイルを作成中です・・・（%1/%2）").arg(i).arg(groups));
         shown = true;
         if (CreateDataFile(i)) break;
       }
@@ -54,6 +57,9 @@ bool EnsureGroupDbs(const QString& earlierText, bool earlierBusy) {
 }
 
 bool EnsureDataFiles(const CommonDbSteps& steps, const QString& earlierText, bool earlierBusy) {
+  // A file whose compaction was cut off must get its data back before a
+  // missing file would be created anew in its place.
+  RecoverInterruptedCompaction(App().DataFolder, Passwords().dataFiles);
   return EnsureCommonDb(steps) && EnsureGroupDbs(earlierText, earlierBusy);
 }
 

@@ -24,7 +24,7 @@ bool EnsureCommonDb(const CommonDbSteps& steps);
 // earlierText (and its busy state) back afterwards.
 bool EnsureGroupDbs(const QString& earlierText, bool earlierBusy);
 
-// Both steps in this order.
+// Both steps in this order, after undoing a compaction that was cut off.
 bool EnsureDataFiles(const CommonDbSteps& steps, const QString& earlierText, bool earlierBusy);
 
 }  // namespace lks

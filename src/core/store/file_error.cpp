@@ -22,9 +22,13 @@ QString FileErrorText(const QString& operationWord) {
          QStringLiteral("\r\r") + QStringLiteral("ファイルエラーのため、") +
          SentenceFor(operationWord) + QStringLiteral("\r\r") +
          QStringLiteral("（原因としては、他のプロセスが稼動している可能性が考えられます。") +
-         QStringLiteral("もし時間をおいて何度実行してもファイルエラーが発生する場合は、ファイルが壊れている可能性があります。") +
+         QStringLiteral(
+             "もし時間をおいて何度実行してもファイルエラーが発生する場合は、ファイルが壊れている可"
+             "能性があります。") +
          QStringLiteral("その場合はいったん終了し、考えられる範囲エラー対策を実行してください。") +
-         QStringLiteral("もしそれでも駄目な場合は、最後の手段としてバックアップしてあるファイルを使用してください。") +
+         QStringLiteral(
+             "もしそれでも駄目な場合は、最後の手段としてバックアップしてあるファイルを使用してくだ"
+             "さい。") +
          QStringLiteral("ただし、バックアップ以降に保存したデータは消失します）") +
          QStringLiteral("\r\r") + QStringLiteral("再試行しますか？");
 }

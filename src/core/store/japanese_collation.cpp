@@ -30,9 +30,12 @@ int Compare(void* arg, int len1, const void* s1, int len2, const void* s2) {
   const int n1 = len1 / int(sizeof(UChar));
   const int n2 = len2 / int(sizeof(UChar));
   switch (ucol_strcoll(collator, a, n1, b, n2)) {
-    case UCOL_LESS: return -1;
-    case UCOL_GREATER: return 1;
-    default: break;
+    case UCOL_LESS:
+      return -1;
+    case UCOL_GREATER:
+      return 1;
+    default:
+      break;
   }
   const int common = std::min(n1, n2);
   for (int i = 0; i < common; ++i)

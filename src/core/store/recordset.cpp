@@ -91,11 +91,21 @@ int Recordset::Read(const QString& name, bool& out) {
 
 bool Recordset::SetIndex(const QString&) { return Unsupported("index"); }
 bool Recordset::Seek(const QVariantList&) { return Unsupported("seek"); }
-bool Recordset::AddNew() { return FailStore(dberr::kReadOnly, QStringLiteral("read-only recordset")); }
-bool Recordset::Edit() { return FailStore(dberr::kReadOnly, QStringLiteral("read-only recordset")); }
-bool Recordset::SetValue(int, const QVariant&) { return FailStore(dberr::kUpdateWithoutEdit, QStringLiteral("not editing")); }
-bool Recordset::Update() { return FailStore(dberr::kUpdateWithoutEdit, QStringLiteral("not editing")); }
-bool Recordset::Delete() { return FailStore(dberr::kReadOnly, QStringLiteral("read-only recordset")); }
+bool Recordset::AddNew() {
+  return FailStore(dberr::kReadOnly, QStringLiteral("read-only recordset"));
+}
+bool Recordset::Edit() {
+  return FailStore(dberr::kReadOnly, QStringLiteral("read-only recordset"));
+}
+bool Recordset::SetValue(int, const QVariant&) {
+  return FailStore(dberr::kUpdateWithoutEdit, QStringLiteral("not editing"));
+}
+bool Recordset::Update() {
+  return FailStore(dberr::kUpdateWithoutEdit, QStringLiteral("not editing"));
+}
+bool Recordset::Delete() {
+  return FailStore(dberr::kReadOnly, QStringLiteral("read-only recordset"));
+}
 
 bool Recordset::SetValue(const QString& name, const QVariant& value) {
   const int i = FieldIndex(name);

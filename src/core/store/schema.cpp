@@ -23,12 +23,33 @@ QString TwoDigits(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char
 
 TableDef MakeDoc() {
   TableDef t{QStringLiteral("TblDoc"), {}, Index("qIduIDX", {"qIdu"})};
-  t.fields = {Text("qIdu", 12), Memo("qClpAas"), Text("qAnken", 60, true), Text("qOboe1", 60, true),
-              Text("qOboe2", 60, true), Bool("bEra"), Long("lTaxKnd"), Money("cTaxRat"), Long("lPrf"),
-              Long("lAamLinS"), Long("lKtaSuu"), Long("lKtaTnk"), Long("lKtaKin"), Long("lKtaTax"),
-              Long("lKtaRit"), Bool("bNebGen"), Bool("bNebAra"), Long("lRsl"), Long("lFrcSum"),
-              Long("lCop"), Text("qNbr", 60, true), Text("qZip"), Text("qAdr1"), Text("qAdr2"),
-              Text("qNme1", 60, true), Text("qNme2", 60, true), Text("qNme3", 60, true),
+  t.fields = {Text("qIdu", 12),
+              Memo("qClpAas"),
+              Text("qAnken", 60, true),
+              Text("qOboe1", 60, true),
+              Text("qOboe2", 60, true),
+              Bool("bEra"),
+              Long("lTaxKnd"),
+              Money("cTaxRat"),
+              Long("lPrf"),
+              Long("lAamLinS"),
+              Long("lKtaSuu"),
+              Long("lKtaTnk"),
+              Long("lKtaKin"),
+              Long("lKtaTax"),
+              Long("lKtaRit"),
+              Bool("bNebGen"),
+              Bool("bNebAra"),
+              Long("lRsl"),
+              Long("lFrcSum"),
+              Long("lCop"),
+              Text("qNbr", 60, true),
+              Text("qZip"),
+              Text("qAdr1"),
+              Text("qAdr2"),
+              Text("qNme1", 60, true),
+              Text("qNme2", 60, true),
+              Text("qNme3", 60, true),
               Text("qMail")};
   for (const char* k : {"Mit", "Uke", "Nou", "Sei", "Ryo", "Tyu", "Zyu", "Son"})
     t.fields << Memo(QByteArray("qClpAao").append(k).constData());
@@ -48,14 +69,16 @@ TableDef MakePrs() {
     t.fields << Long(n);
   for (int k = 1; k <= 12; ++k)
     t.fields << FieldDef{QStringLiteral("qFilLgo") + TwoDigits(k), FieldType::Memo};
-  for (const char* n : {"lNetStamp", "lClrStamp", "lNetDoc", "lClrDoc", "lNetAamHed",
-                        "lClrAamHed", "lNetAamSum", "lClrAamSum"})
+  for (const char* n : {"lNetStamp", "lClrStamp", "lNetDoc", "lClrDoc", "lNetAamHed", "lClrAamHed",
+                        "lNetAamSum", "lClrAamSum"})
     t.fields << Long(n);
   t.fields << Text("qHon1") << Text("qHon2") << Text("qHon3") << Long("lStampS");
-  for (int k = 1; k <= 5; ++k) t.fields << Text(QByteArray("qStampHed").append(char('0' + k)).constData());
+  for (int k = 1; k <= 5; ++k)
+    t.fields << Text(QByteArray("qStampHed").append(char('0' + k)).constData());
   for (const char* n : {"qMinus", "qAamFront", "qPutFront", "qPutBack"}) t.fields << Text(n);
   t.fields << Long("lPutKnd");
-  for (const char* n : {"qEndRow", "qNxtPge", "qMnyInc", "qMnyNon", "qMnyTax", "qAarHed", "qPx1Nme"})
+  for (const char* n :
+       {"qEndRow", "qNxtPge", "qMnyInc", "qMnyNon", "qMnyTax", "qAarHed", "qPx1Nme"})
     t.fields << Text(n);
   t.fields << Memo("qPx1Clp1") << Memo("qPx1Clp2") << Text("qPx2Nme") << Memo("qPx2Clp1")
            << Memo("qPx2Clp2");
@@ -69,7 +92,8 @@ TableDef MakePrs() {
 }
 
 TableDef MakeCop() {
-  TableDef t{QStringLiteral("TblCop"), {Text("qIdu", 12), Long("lSs"), Text("qSty")},
+  TableDef t{QStringLiteral("TblCop"),
+             {Text("qIdu", 12), Long("lSs"), Text("qSty")},
              Index("qIdulSsIDX", {"qIdu", "lSs"})};
   for (int k = 1; k <= 10; ++k)
     t.fields << FieldDef{QStringLiteral("qCop") + TwoDigits(k), FieldType::Text, 60};
@@ -81,12 +105,16 @@ QString DeclaredType(const FieldDef& f) {
   switch (f.type) {
     case FieldType::Text: {
       QString t = QStringLiteral("TEXT(%1)").arg(f.size);
-      if (f.japaneseSort) t += QStringLiteral(" COLLATE ") + QString::fromLatin1(kJapaneseCollation);
+      if (f.japaneseSort)
+        t += QStringLiteral(" COLLATE ") + QString::fromLatin1(kJapaneseCollation);
       return t;
     }
-    case FieldType::Memo: return QStringLiteral("TEXT");
-    case FieldType::Any: return QString();
-    default: return QStringLiteral("INTEGER");
+    case FieldType::Memo:
+      return QStringLiteral("TEXT");
+    case FieldType::Any:
+      return QString();
+    default:
+      return QStringLiteral("INTEGER");
   }
 }
 
@@ -99,13 +127,15 @@ int TableDef::FieldIndex(const QString& field) const {
 }
 
 const TableDef& TblGrpDef() {
-  static const TableDef t{QStringLiteral("TblGrp"), {Text("qIdu", 12), Long("lGrp"), Text("qGrp")},
+  static const TableDef t{QStringLiteral("TblGrp"),
+                          {Text("qIdu", 12), Long("lGrp"), Text("qGrp")},
                           Index("qIdulGrpIDX", {"qIdu", "lGrp"})};
   return t;
 }
 
 const TableDef& TblCtgDef() {
-  static const TableDef t{QStringLiteral("TblCtg"), {Text("qIdu", 12), Long("lCtg"), Text("qCtg")},
+  static const TableDef t{QStringLiteral("TblCtg"),
+                          {Text("qIdu", 12), Long("lCtg"), Text("qCtg")},
                           Index("qIdulCtgIDX", {"qIdu", "lCtg"})};
   return t;
 }

@@ -34,7 +34,7 @@ struct IndexDef {
 struct TableDef {
   QString name;
   QList<FieldDef> fields;
-  IndexDef index;  // primary and unique
+  IndexDef index;                              // primary and unique
   int FieldIndex(const QString& field) const;  // -1 when absent
 };
 

@@ -11,16 +11,24 @@ namespace {
 int ErrorNumberOf(int rc) {
   switch (rc & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return dberr::kFileInUse;
-    case SQLITE_CANTOPEN: return dberr::kFileNotFound;
+    case SQLITE_LOCKED:
+      return dberr::kFileInUse;
+    case SQLITE_CANTOPEN:
+      return dberr::kFileNotFound;
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT: return dberr::kUnrecognizedFormat;
-    case SQLITE_READONLY: return dberr::kReadOnly;
-    case SQLITE_CONSTRAINT: return dberr::kDuplicateKey;
+    case SQLITE_CORRUPT:
+      return dberr::kUnrecognizedFormat;
+    case SQLITE_READONLY:
+      return dberr::kReadOnly;
+    case SQLITE_CONSTRAINT:
+      return dberr::kDuplicateKey;
     case SQLITE_IOERR:
-    case SQLITE_FULL: return dberr::kDiskError;
-    case SQLITE_PERM: return dberr::kFileInUse;
-    default: return dberr::kGeneral;
+    case SQLITE_FULL:
+      return dberr::kDiskError;
+    case SQLITE_PERM:
+      return dberr::kFileInUse;
+    default:
+      return dberr::kGeneral;
   }
 }
 
@@ -28,9 +36,37 @@ int ErrorNumberOf(int rc) {
 
 bool FailSqlite(sqlite3* db, int rc, const QString& what) {
   QString text = what;
-  if (db) text += QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db));
-  else text += QStringLiteral(": ") + QString::fromUtf8(sqlite3_errstr(rc));
+  if (db)
+    text += QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db));
+  else
+    text += QStringLiteral(": ") + QString::fromUtf8(sqlite3_errstr(rc));
   return FailStore(ErrorNumberOf(rc), text);
+}
+
+RawValue::RawValue(const sqlite3_value* value) {
+  if (value) value_.reset(sqlite3_value_dup(value), &sqlite3_value_free);
+}
+
+QVariant RawValue::ToVariant() const {
+  sqlite3_value* value = value_.get();
+  if (!value) return {};
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+      return {};
+    case SQLITE_INTEGER:
+      return QVariant(qint64(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_value_double(value));
+    case SQLITE_BLOB:
+      return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(value)),
+                                 sqlite3_value_bytes(value)));
+    default: {
+      const void* p = sqlite3_value_text16(value);
+      if (!p) return QVariant(QString());
+      return QVariant(QString(static_cast<const QChar*>(p),
+                              sqlite3_value_bytes16(value) / qsizetype(sizeof(char16_t))));
+    }
+  }
 }
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }
@@ -57,7 +93,9 @@ bool Statement::Bind(int index, const QVariant& value) {
     rc = sqlite3_bind_null(stmt_, index);
   } else {
     switch (value.typeId()) {
-      case QMetaType::Bool: rc = sqlite3_bind_int(stmt_, index, value.toBool() ? 1 : 0); break;
+      case QMetaType::Bool:
+        rc = sqlite3_bind_int(stmt_, index, value.toBool() ? 1 : 0);
+        break;
       case QMetaType::Int:
       case QMetaType::UInt:
       case QMetaType::LongLong:
@@ -65,7 +103,9 @@ bool Statement::Bind(int index, const QVariant& value) {
       case QMetaType::Long:
         rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
         break;
-      case QMetaType::Double: rc = sqlite3_bind_double(stmt_, index, value.toDouble()); break;
+      case QMetaType::Double:
+        rc = sqlite3_bind_double(stmt_, index, value.toDouble());
+        break;
       case QMetaType::QByteArray: {
         const QByteArray b = value.toByteArray();
         rc = sqlite3_bind_blob64(stmt_, index, b.constData(), sqlite3_uint64(b.size()),
@@ -124,14 +164,18 @@ QString Statement::ColumnName(int column) const {
 
 QVariant Statement::Column(int column) const {
   switch (sqlite3_column_type(stmt_, column)) {
-    case SQLITE_NULL: return {};
-    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(stmt_, column)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt_, column));
+    case SQLITE_NULL:
+      return {};
+    case SQLITE_INTEGER:
+      return QVariant(qint64(sqlite3_column_int64(stmt_, column)));
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(stmt_, column));
     case SQLITE_BLOB: {
       const void* p = sqlite3_column_blob(stmt_, column);
       return QVariant(QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(stmt_, column)));
     }
-    default: return QVariant(ColumnText(column));
+    default:
+      return QVariant(ColumnText(column));
   }
 }
 

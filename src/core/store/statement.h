@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -49,6 +50,24 @@ class Statement {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
   bool failed_ = false;
+};
+
+// A copy of one SQLite value, kept as the engine holds it (no conversion),
+// so that a record can be copied field by field without passing every text
+// through QString.
+class RawValue {
+ public:
+  RawValue() = default;
+  explicit RawValue(const sqlite3_value* value);
+
+  bool IsSet() const { return value_ != nullptr; }
+  const sqlite3_value* Get() const { return value_.get(); }
+  QVariant ToVariant() const;
+
+ private:
+  // Copies of a RawValue share one engine value: a record copied field by
+  // field copies each text once.
+  std::shared_ptr<sqlite3_value> value_;
 };
 
 // Records the error of the connection (code rc) as a store error; returns false.

@@ -11,16 +11,16 @@ namespace lks {
 // the phone still means the same thing.
 namespace dberr {
 inline constexpr int kNone = 0;
-inline constexpr int kNullToText = 94;            // a Null field read into a text
-inline constexpr int kGeneral = 3000;             // any other engine failure
-inline constexpr int kUpdateWithoutEdit = 3020;   // Update without AddNew or Edit
+inline constexpr int kNullToText = 94;           // a Null field read into a text
+inline constexpr int kGeneral = 3000;            // any other engine failure
+inline constexpr int kUpdateWithoutEdit = 3020;  // Update without AddNew or Edit
 inline constexpr int kNoCurrentRecord = 3021;
-inline constexpr int kDuplicateKey = 3022;        // unique index violated
+inline constexpr int kDuplicateKey = 3022;  // unique index violated
 inline constexpr int kFileNotFound = 3024;
 inline constexpr int kReadOnly = 3027;
 inline constexpr int kBadPassword = 3031;
 inline constexpr int kDiskError = 3043;
-inline constexpr int kFileInUse = 3045;           // held by another process
+inline constexpr int kFileInUse = 3045;  // held by another process
 inline constexpr int kNoSuchTable = 3078;
 inline constexpr int kFieldTooSmall = 3163;       // text longer than its field
 inline constexpr int kItemNotFound = 3265;        // no field of that name or position

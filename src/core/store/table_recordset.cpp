@@ -36,9 +36,9 @@ QString TableRecordset::Qualified() const {
 }
 
 bool TableRecordset::LoadFields() {
-  Statement info = db_.Prepare(QStringLiteral("PRAGMA ") + QuoteName(schema_) +
-                               QStringLiteral(".table_info(") + QuoteName(table_) +
-                               QLatin1Char(')'));
+  Statement info =
+      db_.Prepare(QStringLiteral("PRAGMA ") + QuoteName(schema_) + QStringLiteral(".table_info(") +
+                  QuoteName(table_) + QLatin1Char(')'));
   if (!info.IsValid()) return false;
   QList<FieldDef> found;
   while (info.Next()) found << FieldFromDeclaration(info.ColumnText(1), info.ColumnText(2));
@@ -119,16 +119,16 @@ bool TableRecordset::FindIndexFields(const QString& indexName, QStringList& fiel
 bool TableRecordset::SetIndex(const QString& indexName) {
   QStringList fields;
   if (!FindIndexFields(indexName, fields))
-    return FailStore(dberr::kNoSuchIndex,
-                     QStringLiteral("'") + indexName + QStringLiteral("' is not an index of ") + table_);
+    return FailStore(dberr::kNoSuchIndex, QStringLiteral("'") + indexName +
+                                              QStringLiteral("' is not an index of ") + table_);
   QStringList where, order;
   for (const QString& f : fields) {
     where << QuoteName(f) + QStringLiteral("=?");
     order << QuoteName(f);
   }
-  Statement seek = db_.Prepare(QStringLiteral("SELECT rowid FROM ") + Qualified() +
-                               QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")) +
-                               QStringLiteral(" LIMIT 1"));
+  Statement seek =
+      db_.Prepare(QStringLiteral("SELECT rowid FROM ") + Qualified() + QStringLiteral(" WHERE ") +
+                  where.join(QStringLiteral(" AND ")) + QStringLiteral(" LIMIT 1"));
   if (!seek.IsValid()) return false;
   indexName_ = indexName;
   indexFields_ = fields;
@@ -183,7 +183,8 @@ bool TableRecordset::PrepareEnds() {
     asc << QuoteName(f);
     desc << QuoteName(f) + QStringLiteral(" DESC");
   }
-  const QString base = QStringLiteral("SELECT rowid FROM ") + Qualified() + QStringLiteral(" ORDER BY ");
+  const QString base =
+      QStringLiteral("SELECT rowid FROM ") + Qualified() + QStringLiteral(" ORDER BY ");
   Statement first = db_.Prepare(base + asc.join(QLatin1Char(',')) + QStringLiteral(" LIMIT 1"));
   Statement last = db_.Prepare(base + desc.join(QLatin1Char(',')) + QStringLiteral(" LIMIT 1"));
   if (!first.IsValid() || !last.IsValid()) return false;
@@ -253,7 +254,7 @@ bool TableRecordset::LoadRow() {
     return failed ? false : NoCurrent();  // deleted meanwhile
   }
   row_.resize(size_t(fields_.size()));
-  for (int i = 0; i < fields_.size(); ++i) row_[size_t(i)] = selectRow_.Column(i);
+  for (int i = 0; i < fields_.size(); ++i) row_[size_t(i)] = RawValue(selectRow_.ColumnRaw(i));
   selectRow_.Reset();
   rowLoaded_ = true;
   return true;
@@ -264,11 +265,40 @@ bool TableRecordset::Fetch(int i, QVariant& out) {
   if (i < 0 || i >= fields_.size())
     return FailStore(dberr::kItemNotFound, QStringLiteral("no field %1").arg(i));
   if (editMode_ != EditMode::None) {
-    out = buffer_[size_t(i)];
+    const RawValue& raw = rawBuffer_[size_t(i)];
+    out = raw.IsSet() ? raw.ToVariant() : buffer_[size_t(i)];
     return true;
   }
   if (!LoadRow()) return false;
-  out = row_[size_t(i)];
+  out = row_[size_t(i)].ToVariant();
+  return true;
+}
+
+const RawValue* TableRecordset::RawField(int i) {
+  if (i < 0 || i >= fields_.size() || editMode_ != EditMode::None || !LoadRow()) return nullptr;
+  return &row_[size_t(i)];
+}
+
+bool TableRecordset::SetRawValue(int i, const RawValue& raw) {
+  if (editMode_ == EditMode::None || i < 0 || i >= fields_.size() || !raw.IsSet())
+    return SetValue(i, raw.ToVariant());
+  auto* value = const_cast<sqlite3_value*>(raw.Get());
+  const FieldDef& f = fields_[i];
+  const int type = sqlite3_value_type(value);
+  bool fits = type == SQLITE_NULL || f.type == FieldType::Any;
+  if (!fits && type == SQLITE_TEXT) {
+    fits = f.type == FieldType::Memo ||
+           (f.type == FieldType::Text && sqlite3_value_bytes16(value) / 2 <= f.size);
+  } else if (!fits && type == SQLITE_INTEGER) {
+    const qint64 v = sqlite3_value_int64(value);
+    fits = f.type == FieldType::Currency || (f.type == FieldType::Boolean && (v == 0 || v == 1)) ||
+           (f.type == FieldType::Long && v >= std::numeric_limits<qint32>::min() &&
+            v <= std::numeric_limits<qint32>::max());
+  }
+  // Anything else takes the checked path with its conversions and errors.
+  if (!fits) return SetValue(i, raw.ToVariant());
+  rawBuffer_[size_t(i)] = raw;
+  buffer_[size_t(i)] = QVariant();
   return true;
 }
 
@@ -299,6 +329,7 @@ bool TableRecordset::Seek(const QVariantList& key) {
 bool TableRecordset::AddNew() {
   if (readOnly_) return FailStore(dberr::kReadOnly, QStringLiteral("read-only recordset"));
   buffer_.assign(size_t(fields_.size()), QVariant());
+  rawBuffer_.assign(size_t(fields_.size()), RawValue());
   editMode_ = EditMode::Add;
   return true;
 }
@@ -307,7 +338,8 @@ bool TableRecordset::Edit() {
   if (readOnly_) return FailStore(dberr::kReadOnly, QStringLiteral("read-only recordset"));
   CancelUpdate();
   if (!LoadRow()) return false;
-  buffer_ = row_;
+  buffer_.assign(size_t(fields_.size()), QVariant());
+  rawBuffer_ = row_;
   editMode_ = EditMode::Edit;
   return true;
 }
@@ -339,11 +371,14 @@ bool TableRecordset::CheckValue(int i, const QVariant& in, QVariant& out) const 
         return FailStore(dberr::kTypeMismatch, QStringLiteral("not a number: ") + f.name);
       if (f.type == FieldType::Long &&
           (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max()))
-        return FailStore(dberr::kNumericOverflow, QStringLiteral("numeric field overflow: ") + f.name);
+        return FailStore(dberr::kNumericOverflow,
+                         QStringLiteral("numeric field overflow: ") + f.name);
       out = QVariant(v);
       return true;
     }
-    case FieldType::Any: out = in; return true;
+    case FieldType::Any:
+      out = in;
+      return true;
   }
   return false;
 }
@@ -356,6 +391,7 @@ bool TableRecordset::SetValue(int i, const QVariant& value) {
   QVariant checked;
   if (!CheckValue(i, value, checked)) return false;
   buffer_[size_t(i)] = checked;
+  rawBuffer_[size_t(i)] = RawValue();
   return true;
 }
 
@@ -364,12 +400,16 @@ bool TableRecordset::Update() {
     return FailStore(dberr::kUpdateWithoutEdit, QStringLiteral("update without AddNew or Edit"));
   Statement& st = editMode_ == EditMode::Add ? insert_ : update_;
   st.Reset();
-  for (int i = 0; i < fields_.size(); ++i)
-    if (!st.Bind(i + 1, buffer_[size_t(i)])) return false;
+  for (int i = 0; i < fields_.size(); ++i) {
+    const RawValue& raw = rawBuffer_[size_t(i)];
+    if (!(raw.IsSet() ? st.BindRaw(i + 1, raw.Get()) : st.Bind(i + 1, buffer_[size_t(i)])))
+      return false;
+  }
   if (editMode_ == EditMode::Edit && !st.Bind(int(fields_.size()) + 1, current_)) return false;
   if (!st.Run()) return false;
   editMode_ = EditMode::None;
   buffer_.clear();
+  rawBuffer_.clear();
   rowLoaded_ = false;
   return true;
 }
@@ -377,6 +417,7 @@ bool TableRecordset::Update() {
 void TableRecordset::CancelUpdate() {
   editMode_ = EditMode::None;
   buffer_.clear();
+  rawBuffer_.clear();
 }
 
 bool TableRecordset::Delete() {

@@ -41,6 +41,12 @@ class TableRecordset final : public Recordset {
   std::unique_ptr<Recordset> Clone() const override;
   bool IsReadOnly() const override { return readOnly_; }
 
+  // The current record's field as the engine holds it, and setting an edit
+  // buffer field from such a value (checked like SetValue): a record copy
+  // without text conversions.
+  const RawValue* RawField(int i);
+  bool SetRawValue(int i, const RawValue& value);
+
   const QString& TableName() const { return table_; }
   const QStringList& IndexFields() const { return indexFields_; }
 
@@ -75,10 +81,12 @@ class TableRecordset final : public Recordset {
   QHash<qint64, qsizetype> positions_;
   qint64 orderStamp_ = -1;
 
-  std::vector<QVariant> row_;
+  std::vector<RawValue> row_;
   bool rowLoaded_ = false;
   EditMode editMode_ = EditMode::None;
+  // The edit buffer: a field holds either a raw value or a QVariant.
   std::vector<QVariant> buffer_;
+  std::vector<RawValue> rawBuffer_;
 
   Statement selectRow_, seek_, insert_, update_, delete_, count_, first_, last_;
   int seekKeyCount_ = 0;

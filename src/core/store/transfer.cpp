@@ -44,8 +44,7 @@ bool RunAcross(TransferOp op, int limit, Database& db, const QString& tableName,
                const QString& indexName, const QStringList& keys) {
   auto source = TableRecordset::Open(db, QStringLiteral("main"), tableName, false);
   auto destination = TableRecordset::Open(db, QStringLiteral("dst"), tableName, false);
-  if (!source || !destination || !source->SetIndex(indexName) ||
-      !destination->SetIndex(indexName))
+  if (!source || !destination || !source->SetIndex(indexName) || !destination->SetIndex(indexName))
     return false;
   const qint64 count = CountAtEnd(*destination);
   if (count < 0) return false;
@@ -64,8 +63,8 @@ bool RunAcross(TransferOp op, int limit, Database& db, const QString& tableName,
 }  // namespace
 
 bool TransferRecords(int operation, int limit, const QString& path, const QString& path2,
-                     const QString& password, const QString& tableName,
-                     const QString& indexName, const QStringList& keys, QStringList& newKeys) {
+                     const QString& password, const QString& tableName, const QString& indexName,
+                     const QStringList& keys, QStringList& newKeys) {
   const auto op = TransferOp(operation);
   switch (op) {
     case TransferOp::CopyWithin:
@@ -92,8 +91,8 @@ bool CopyWithinFile(TransferOp op, int limit, const QString& path, const QString
 }
 
 bool CopyAcrossFiles(TransferOp op, int limit, const QString& path, const QString& path2,
-                     const QString& password, const QString& tableName,
-                     const QString& indexName, const QStringList& keys) {
+                     const QString& password, const QString& tableName, const QString& indexName,
+                     const QStringList& keys) {
   ClearStoreError();
   auto db = Database::OpenExisting(path);
   if (!db || !db->Attach(path2, QStringLiteral("dst")) ||

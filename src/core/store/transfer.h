@@ -7,11 +7,11 @@
 namespace lks {
 
 enum class TransferOp : int {
-  CopyWithin = 11,   // copy records within one file
-  MoveWithin = 21,   // re-create each record under a new key, delete the source
-  CopyAcross = 12,   // copy records from path to path2
-  MoveAcross = 22,   // move records from path to path2
-  Delete = 31,       // delete records
+  CopyWithin = 11,  // copy records within one file
+  MoveWithin = 21,  // re-create each record under a new key, delete the source
+  CopyAcross = 12,  // copy records from path to path2
+  MoveAcross = 22,  // move records from path to path2
+  Delete = 31,      // delete records
 };
 
 // Runs one operation on the records keys (qIdu texts) of tableName through
@@ -21,8 +21,8 @@ enum class TransferOp : int {
 // (also for skipped keys, which keep the key allocated for them). The whole
 // operation is one transaction: on false nothing of it remains, in either file.
 bool TransferRecords(int operation, int limit, const QString& path, const QString& path2,
-                     const QString& password, const QString& tableName,
-                     const QString& indexName, const QStringList& keys, QStringList& newKeys);
+                     const QString& password, const QString& tableName, const QString& indexName,
+                     const QStringList& keys, QStringList& newKeys);
 
 bool CopyWithinFile(TransferOp op, int limit, const QString& path, const QString& password,
                     const QString& tableName, const QString& indexName, const QStringList& keys,
@@ -30,8 +30,8 @@ bool CopyWithinFile(TransferOp op, int limit, const QString& path, const QString
 // Both files are held exclusively and changed in one transaction (the
 // destination attached to the source's connection): both or neither change.
 bool CopyAcrossFiles(TransferOp op, int limit, const QString& path, const QString& path2,
-                     const QString& password, const QString& tableName,
-                     const QString& indexName, const QStringList& keys);
+                     const QString& password, const QString& tableName, const QString& indexName,
+                     const QStringList& keys);
 bool DeleteRecords(const QString& path, const QString& password, const QString& tableName,
                    const QString& indexName, const QStringList& keys);
 

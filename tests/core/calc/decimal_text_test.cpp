@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/calc/parse_number.h"
+#include "support/qt_printers.h"
+
 using namespace lks;
 
 namespace {
@@ -132,4 +137,38 @@ TEST(SplitDecimal, TakesDigitsSignAndPointApart) {
     EXPECT_EQ(p.intDigits, QString::fromUtf8(c.intDigits)) << c.text;
     EXPECT_EQ(p.fracDigits, QString::fromUtf8(c.fracDigits)) << c.text;
   }
+}
+
+TEST(RoundFixed, ReadsBackWhatFormatDecimalWritesForTheValue) {
+  // Values up to fourteen integer digits (what FormatDecimal takes), chosen
+  // around every deciding digit and spread over all magnitudes.
+  std::vector<std::int64_t> raws = {
+      0,   1,    4,    5,    9,    10,    49,    50,    51,    99,
+      100, 4999, 5000, 5001, 9999, 10000, 14999, 15000, 99995, 999999999999999999};
+  std::uint64_t seed = 12345;
+  for (int i = 0; i < 3000; ++i) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    const int digits = 1 + int((seed >> 33) % 18);
+    std::int64_t raw = std::int64_t((seed >> 11) % 1000000000000000000ULL);
+    for (int k = digits; k < 18; ++k) raw /= 10;
+    raws.push_back(raw);
+  }
+  for (const std::int64_t raw : raws) {
+    for (const std::int64_t signedRaw : {raw, -raw}) {
+      const Fixed value = Fixed::FromRaw(signedRaw);
+      for (int decimals = -1; decimals <= 5; ++decimals) {
+        for (auto mode : {HalfUp, Truncate, RoundUp}) {
+          const QString text =
+              FormatDecimal(false, false, 14, decimals, 0, 0, false, mode, value.ToText());
+          const auto rounded = RoundFixed(value, decimals, mode);
+          ASSERT_TRUE(rounded.has_value());
+          ASSERT_EQ(rounded->ToText(), ParseFixed(text).ToText())
+              << value.ToText().toStdString() << " decimals " << decimals << " mode " << int(mode);
+        }
+      }
+    }
+  }
+  EXPECT_FALSE(RoundFixed(Fixed::Max(), 0, RoundUp));
+  EXPECT_FALSE(RoundFixed(Fixed::Min(), 3, HalfUp));  // ...477.581
+  EXPECT_EQ(RoundFixed(Fixed::Min(), 0, Truncate)->Raw(), -9223372036854770000);
 }

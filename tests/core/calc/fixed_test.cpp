@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "support/qt_printers.h"
+
 using namespace lks;
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "support/qt_printers.h"
+
 using namespace lks;
 
 TEST(ParseNumber, FixedPointReadsEveryUsualFormExactly) {

@@ -4,6 +4,7 @@
 
 #include "core/calc/parse_number.h"
 #include "core/shell/app_state.h"
+#include "support/qt_printers.h"
 
 using namespace lks;
 

@@ -15,6 +15,7 @@ class DataFiles : public ShellFixture {
   void InstallDataHooks() {
     ShellHooks& h = Hooks();
     h.ApplyDefaults = [this] { log << "defaults"; };
+
     h.LoadData = [this](const QString& kind) {
       log << "load " + kind;
       return !failLoad.contains(kind);
@@ -158,7 +159,7 @@ TEST_F(DataFiles, StartingTellsWhatIsNotReadyAndOpensTheListScreen) {
             "\r・画面設定ファイル（lks50x.dt2）の読込と作成"
             "\r・共通データベースファイル（lks50x00.mdb）の読込と作成"
             "\r・グループ別データベースファイル（lks50x01.mdb～lks50x50.mdb）の作成"
-            "\r\r該当する設定は初期値のまま、データは読み書きされずに稼動します。");
+            "\r\r該当するデータは読み書きされないまま稼動します。");
   EXPECT_EQ(host_.calls, (QStringList{"MenuEnabled 0", "LoadMainWindow", "ShowScreen aas",
                                       "ShowMainWindow"}));
   EXPECT_EQ(host_.groupLabel, "＜グループ－１＞");

@@ -241,9 +241,7 @@ TEST(VersionInfo, DetailsListTheLimitsAndTheDetailedVersion) {
             "5.0.2.1（2024/03/05 09:07:02）");
 }
 
-TEST(AppStateNames, DataFilesAndDefaultGroupNames) {
-  EXPECT_EQ(DataFileName(0), "lks50x00.mdb");
-  EXPECT_EQ(DataFileName(50), "lks50x50.mdb");
+TEST(AppStateNames, DefaultGroupNames) {
   EXPECT_EQ(DefaultGroupName(1), "＜グループ－１＞");
   EXPECT_EQ(DefaultGroupName(50), "＜グループ－５０＞");
   App().GroupNames.clear();

@@ -9,15 +9,14 @@
 #include "core/shell/commands.h"
 #include "core/shell/shell_hooks.h"
 #include "core/shell/startup.h"
+#include "core/store/data_files.h"
 #include "support/fake_environment.h"
+#include "support/qt_printers.h"
 #include "support/recording_feedback.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_folder.h"
 #include "support/temp_settings.h"
 #include "core/shell/recording_host.h"
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace lks::test {
 

@@ -1,14 +1,15 @@
 // Opening files in their modes, the clean failures, SeekKey and AllocateKey.
+#include "core/store/access.h"
+
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
 #include <QFile>
 
-#include "core/store/access.h"
 #include "core/store/data_files.h"
 #include "core/store/store_error.h"
-#include "support/fake_environment.h"
 #include "store_fixtures.h"
+#include "support/fake_environment.h"
 
 namespace lks::test {
 namespace {
@@ -41,7 +42,8 @@ TEST(OpenTableTest, BadFilesFailCleanlyAndStayUnchanged) {
   };
   for (const Case& c : cases) {
     const QByteArray before = FileDigest(c.path);
-    for (OpenMode mode : {OpenMode::ReadShared, OpenMode::ReadExclusive, OpenMode::WriteExclusive}) {
+    for (OpenMode mode :
+         {OpenMode::ReadShared, OpenMode::ReadExclusive, OpenMode::WriteExclusive}) {
       DbHandle h;
       EXPECT_FALSE(OpenTable(c.path, c.password, "TblDoc", mode, true, h)) << c.path.toStdString();
       EXPECT_EQ(LastStoreError().number, c.error) << c.path.toStdString();
@@ -51,13 +53,31 @@ TEST(OpenTableTest, BadFilesFailCleanlyAndStayUnchanged) {
   }
   EXPECT_FALSE(QFile::exists(folder.File("lks50x03.mdb")));  // never created by an open
   DbHandle h;
-  EXPECT_TRUE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc", OpenMode::ReadShared,
-                        false, h));
+  EXPECT_TRUE(
+      OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc", OpenMode::ReadShared, false, h));
   CloseTable(h, CloseMode::Leave);
-  EXPECT_FALSE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblNone", OpenMode::ReadShared,
-                         false, h));
+  EXPECT_FALSE(
+      OpenTable(folder.Group(1), Passwords().dataFiles, "TblNone", OpenMode::ReadShared, false, h));
   EXPECT_EQ(LastStoreError().number, dberr::kNoSuchTable);
   CloseTable(h, CloseMode::Leave);
+}
+
+TEST(OpenTableTest, AFileFoundInWalModeIsSwitchedBackToTheRollbackJournal) {
+  DataFolderFixture folder;
+  ASSERT_TRUE(CreateDataFile(1));
+  {
+    auto db = Database::OpenExisting(folder.Group(1));
+    ASSERT_TRUE(db && db->Exec("PRAGMA journal_mode=WAL"));
+  }
+  DbHandle h;
+  ASSERT_TRUE(
+      OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc", OpenMode::ReadShared, false, h));
+  CloseTable(h, CloseMode::Leave);
+  QFile f(folder.Group(1));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray header = f.read(20);
+  EXPECT_EQ(int(header[18]), 1);  // file format versions: 1 rollback journal, 2 WAL
+  EXPECT_EQ(int(header[19]), 1);
 }
 
 TEST(OpenTableTest, CloseModesCommitRollBackOrKeepAWriteWithoutTransaction) {
@@ -89,14 +109,14 @@ TEST(SeekKeyTest, FoundNotFoundAndEmptyTable) {
   DataFolderFixture folder;
   ASSERT_TRUE(CreateDataFile(1));
   DbHandle h;
-  ASSERT_TRUE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc", OpenMode::ReadShared,
-                        false, h));
+  ASSERT_TRUE(
+      OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc", OpenMode::ReadShared, false, h));
   EXPECT_EQ(SeekKey(*h.recordset, "qIduIDX", DocKey(1)), SeekResult::NotFound);
   CloseTable(h, CloseMode::Leave);
 
   ASSERT_TRUE(AddDocs(folder.Group(1), 1, 3, 1));
-  ASSERT_TRUE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc", OpenMode::ReadShared,
-                        false, h));
+  ASSERT_TRUE(
+      OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc", OpenMode::ReadShared, false, h));
   EXPECT_EQ(SeekKey(*h.recordset, "qIduIDX", DocKey(2)), SeekResult::Found);
   EXPECT_EQ(h.recordset->Value("qIdu").toString(), DocKey(2));
   EXPECT_EQ(SeekKey(*h.recordset, "", DocKey(8)), SeekResult::NotFound);
@@ -125,8 +145,8 @@ TEST(AllocateKeyTest, DayAndSecondDigitsThenTheFirstFreeNumber) {
   FakeEnvironment clock;  // 2024-06-15 12:34:56
   ASSERT_TRUE(CreateDataFile(1));
   DbHandle h;
-  ASSERT_TRUE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc",
-                        OpenMode::WriteExclusive, true, h));
+  ASSERT_TRUE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc", OpenMode::WriteExclusive,
+                        true, h));
   EXPECT_EQ(AllocateKey(*h.recordset, "qIduIDX"), QStringLiteral("454564529600"));
   for (const char* taken : {"454564529600", "454564529601", "454564529603"}) {
     ASSERT_TRUE(h.recordset->AddNew());
@@ -149,11 +169,12 @@ TEST(AllocateKeyTest, WaitsForTheNextSecondWhenAllHundredAreTaken) {
   SteppingClock clock(start, 3);
   ASSERT_TRUE(CreateDataFile(1));
   DbHandle h;
-  ASSERT_TRUE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc",
-                        OpenMode::WriteExclusive, true, h));
+  ASSERT_TRUE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc", OpenMode::WriteExclusive,
+                        true, h));
   for (int n = 0; n < 100; ++n) {
     ASSERT_TRUE(h.recordset->AddNew());
-    ASSERT_TRUE(h.recordset->SetValue("qIdu", QStringLiteral("4545645296%1").arg(n, 2, 10, QLatin1Char('0'))));
+    ASSERT_TRUE(h.recordset->SetValue(
+        "qIdu", QStringLiteral("4545645296%1").arg(n, 2, 10, QLatin1Char('0'))));
     ASSERT_TRUE(h.recordset->Update());
   }
   ASSERT_TRUE(h.recordset->SetIndex("qIduIDX"));
@@ -170,8 +191,8 @@ TEST(CopyRecordToTest, CopiesEveryFieldByPositionIntoAnotherGroupFile) {
   DbHandle src, dst;
   ASSERT_TRUE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc", OpenMode::ReadShared,
                         false, src));
-  ASSERT_TRUE(OpenTable(folder.Group(2), Passwords().dataFiles, "TblDoc",
-                        OpenMode::WriteExclusive, true, dst));
+  ASSERT_TRUE(OpenTable(folder.Group(2), Passwords().dataFiles, "TblDoc", OpenMode::WriteExclusive,
+                        true, dst));
   ASSERT_TRUE(CopyRecordTo(*src.recordset, *dst.recordset, DocKey(99)));
   ASSERT_TRUE(dst.recordset->SetIndex("qIduIDX"));
   ASSERT_TRUE(dst.recordset->Seek({DocKey(99)}));

@@ -9,9 +9,9 @@
 #include "core/store/ensure_files.h"
 #include "core/store/schema.h"
 #include "core/store/store_error.h"
+#include "store_fixtures.h"
 #include "support/recording_feedback.h"
 #include "support/scripted_answerer.h"
-#include "store_fixtures.h"
 
 namespace lks::test {
 namespace {
@@ -61,7 +61,8 @@ TEST(CreateDataFileTest, CommonDbHoldsFiveEmptyTablesWithTheirPrimaryIndexes) {
     Statement sql = db->Prepare("SELECT sql FROM sqlite_master WHERE name=?");
     sql.Bind(1, QString::fromLatin1(table));
     ASSERT_TRUE(sql.Next());
-    EXPECT_TRUE(sql.ColumnText(0).contains(QStringLiteral("CONSTRAINT \"%1\" PRIMARY KEY").arg(index)));
+    EXPECT_TRUE(
+        sql.ColumnText(0).contains(QStringLiteral("CONSTRAINT \"%1\" PRIMARY KEY").arg(index)));
     Statement count = db->Prepare("SELECT count(*) FROM " + QuoteName(table));
     ASSERT_TRUE(count.Next());
     EXPECT_EQ(count.ColumnInt64(0), 0);
@@ -91,11 +92,11 @@ TEST(CreateDataFileTest, GroupDbHoldsTblDocWithEveryFieldInOrderAndType) {
   const QList<Column> cols = ColumnsOf(*db, "TblDoc");
   ASSERT_EQ(cols.size(), 59);
   const std::tuple<int, const char*, const char*> spots[] = {
-      {0, "qIdu", "TEXT(12)"},     {1, "qClpAas", "TEXT"},      {2, "qAnken", "TEXT(60)"},
-      {5, "bEra", "INTEGER"},      {7, "cTaxRat", "INTEGER"},   {20, "qNbr", "TEXT(60)"},
-      {28, "qClpAaoMit", "TEXT"},  {35, "qClpAaoSon", "TEXT"},  {36, "qClpAamPrp", "TEXT"},
-      {50, "qClpAamAraRit", "TEXT"}, {51, "qClpAar", "TEXT"},   {52, "lDteMit", "INTEGER"},
-      {57, "lDteUpd", "INTEGER"},  {58, "qExtra", "TEXT"}};
+      {0, "qIdu", "TEXT(12)"},       {1, "qClpAas", "TEXT"},     {2, "qAnken", "TEXT(60)"},
+      {5, "bEra", "INTEGER"},        {7, "cTaxRat", "INTEGER"},  {20, "qNbr", "TEXT(60)"},
+      {28, "qClpAaoMit", "TEXT"},    {35, "qClpAaoSon", "TEXT"}, {36, "qClpAamPrp", "TEXT"},
+      {50, "qClpAamAraRit", "TEXT"}, {51, "qClpAar", "TEXT"},    {52, "lDteMit", "INTEGER"},
+      {57, "lDteUpd", "INTEGER"},    {58, "qExtra", "TEXT"}};
   for (const auto& [pos, name, type] : spots) {
     EXPECT_EQ(cols[pos].name, QString::fromLatin1(name)) << pos;
     EXPECT_TRUE(cols[pos].type.startsWith(QString::fromLatin1(type))) << name;
@@ -153,8 +154,8 @@ TEST(CommonRecordsTest, MissingRecordsKeepDefaultsAndAreAddedOnTheNextWrite) {
   names[30] = QStringLiteral("変更");
   ASSERT_TRUE(WriteCommonRecords(folder.Group(0), Passwords().dataFiles, GroupNames(names)));
   DbHandle h;
-  ASSERT_TRUE(OpenTable(folder.Group(0), Passwords().dataFiles, "TblGrp", OpenMode::ReadShared,
-                        false, h));
+  ASSERT_TRUE(
+      OpenTable(folder.Group(0), Passwords().dataFiles, "TblGrp", OpenMode::ReadShared, false, h));
   EXPECT_EQ(h.recordset->RecordCount(), 50);
   CloseTable(h, CloseMode::Leave);
   QStringList again = DefaultNames();

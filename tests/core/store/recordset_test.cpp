@@ -151,8 +151,8 @@ TEST_F(RecordsetTest, CloneIsASecondCursorAndDuplicateKeepsThePosition) {
 
 TEST_F(RecordsetTest, ReadSharedRecordsetRefusesWrites) {
   CloseTable(h, CloseMode::Rollback);
-  ASSERT_TRUE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc", OpenMode::ReadShared,
-                        false, h));
+  ASSERT_TRUE(
+      OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc", OpenMode::ReadShared, false, h));
   EXPECT_FALSE(rs().AddNew());
   EXPECT_EQ(LastStoreError().number, dberr::kReadOnly);
   EXPECT_FALSE(rs().SetIndex("NoSuchIDX"));
@@ -174,9 +174,10 @@ TEST(QueryRecordsetTest, BoundValuesAndJapaneseOrder) {
   }
   CloseTable(h, CloseMode::Commit);
   // A value that would break a query written into the SQL text is harmless here.
-  ASSERT_TRUE(OpenQuery(folder.Group(1), Passwords().dataFiles,
-                        "SELECT [qAnken],[qIdu] FROM TblDoc WHERE [qAnken]<>? ORDER BY [qAnken]ASC;",
-                        OpenMode::ReadShared, false, h, {QStringLiteral("x' OR '1'='1")}));
+  ASSERT_TRUE(
+      OpenQuery(folder.Group(1), Passwords().dataFiles,
+                "SELECT [qAnken],[qIdu] FROM TblDoc WHERE [qAnken]<>? ORDER BY [qAnken]ASC;",
+                OpenMode::ReadShared, false, h, {QStringLiteral("x' OR '1'='1")}));
   QStringList sorted;
   for (; !h.recordset->IsEof(); h.recordset->MoveNext()) sorted << h.recordset->Value(0).toString();
   // The Japanese collating order: kana by their reading, hiragana and katakana together.

@@ -66,10 +66,10 @@ inline bool AddDocs(const QString& path, int first, int count, int detailRows) {
   const QStringList cells = {"+",     "品名サンプル", "仕様・型番", "12.5",  "個",
                              "1,200", "15,000",       "摘要です",   "10",    "1,500",
                              "800",   "10,000",       "400",        "5,000", "33.3"};
-  const QStringList detailFields = {"qClpAamPrp", "qClpAamHin1", "qClpAamHin2", "qClpAamSuu",
-                                    "qClpAamTni", "qClpAamTnk", "qClpAamKin", "qClpAamTek",
-                                    "qClpAamTax", "qClpAamHyo", "qClpAamGenTnk", "qClpAamGenKin",
-                                    "qClpAamAraTnk", "qClpAamAraKin", "qClpAamAraRit"};
+  const QStringList detailFields = {
+      "qClpAamPrp",    "qClpAamHin1",   "qClpAamHin2",   "qClpAamSuu",    "qClpAamTni",
+      "qClpAamTnk",    "qClpAamKin",    "qClpAamTek",    "qClpAamTax",    "qClpAamHyo",
+      "qClpAamGenTnk", "qClpAamGenKin", "qClpAamAraTnk", "qClpAamAraKin", "qClpAamAraRit"};
   QStringList columns;
   for (const QString& c : cells) columns << DetailColumn(c, detailRows);
   for (int n = first; ok && n < first + count; ++n) {
@@ -81,7 +81,8 @@ inline bool AddDocs(const QString& path, int first, int count, int detailRows) {
          rs.SetValue("qNme1", QStringLiteral("株式会社サンプル")) &&
          rs.SetValue("lDteMit", 20240615) && rs.SetValue("cMnyInc", qint64(165000000)) &&
          rs.SetValue("qExtra", QString());
-    for (int c = 0; ok && c < detailFields.size(); ++c) ok = rs.SetValue(detailFields[c], columns[c]);
+    for (int c = 0; ok && c < detailFields.size(); ++c)
+      ok = rs.SetValue(detailFields[c], columns[c]);
     ok = ok && rs.Update();
   }
   CloseTable(h, ok ? CloseMode::Commit : CloseMode::Rollback);

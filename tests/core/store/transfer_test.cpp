@@ -1,13 +1,14 @@
 // Copy, move and delete of document records, the group limit, and counting.
+#include "core/store/transfer.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "core/store/store_error.h"
-#include "core/store/transfer.h"
+#include "store_fixtures.h"
 #include "support/fake_environment.h"
 #include "support/scripted_answerer.h"
-#include "store_fixtures.h"
 
 namespace lks::test {
 namespace {

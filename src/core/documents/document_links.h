@@ -1,0 +1,29 @@
+#pragma once
+// What the document screens ask of other parts of the program: the names
+// offered by the choices of the format sheet, and the calendar. The print
+// settings and the own-company styles fill the names in when they are
+// installed; without them the choice tells the user that it is not ready.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace lks {
+
+struct DocumentLinks {
+  // Names of print settings 1..MaxPrintSettings and own-company styles 1..MaxStyles.
+  std::function<QStringList()> PrintSettingNames;
+  std::function<QStringList()> StyleNames;
+};
+
+DocumentLinks& Links();
+
+// The calendar of the command "cal": the caller puts the date text of its
+// cell here (empty for none) and runs "cal"; the calendar sets confirmed
+// and the chosen date text ("" after クリア).
+struct CalendarRequest {
+  QString dateText;
+  bool confirmed = false;
+};
+CalendarRequest& Calendar();
+
+}  // namespace lks

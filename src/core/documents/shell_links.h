@@ -1,0 +1,12 @@
+#pragma once
+// The entries of the shell's hooks that the document sheets answer: the
+// list's rows and its selected row, the column widths kept on closing, and
+// the customer's mail address.
+namespace lks {
+
+class DocumentSheets;
+
+// Fills those entries of Hooks() for the given sheets (the program's Docs()).
+void InstallDocumentShellHooks(DocumentSheets& sheets);
+
+}  // namespace lks

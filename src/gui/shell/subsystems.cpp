@@ -1,0 +1,34 @@
+// Every subsystem in this build registers its commands and its procedures
+// for the shell here, once, before the initial menu appears. A subsystem
+// adds its Register...() call (RegisterCommand for its codes) and fills in
+// its entries of Hooks() (core/shell/shell_hooks.h); an entry left empty is
+// reported to the user as not ready.
+#include "core/masters/settings_files.h"
+#include "core/shell/screens.h"
+#include "core/shell/shell_hooks.h"
+#include "core/store/data_files.h"
+#include "core/store/file_error.h"
+#include "gui/documents/install_documents.h"
+#include "gui/shell/gui_shell.h"
+
+namespace lks::gui {
+
+void InstallSubsystems() {
+  RegisterShellCommands();
+
+  ShellHooks& hooks = Hooks();
+  // Data store.
+  hooks.CreateDataFile = [](int i) { return CreateDataFile(i); };
+  hooks.FileErrorRetry = [](const QString& word) { return FileErrorRetry(word); };
+  // Initial and screen settings (the files themselves are read and written
+  // through the LoadData / SaveData dispatchers with "dt1" and "dt2").
+  hooks.ApplyDefaults = [] { ApplySettingsDefaults(); };
+  hooks.JumpStep = [] { return Settings().Initial.JumpStep; };
+}
+
+void MountSubsystemScreens(MainWindow* main) {
+  // The five document screens, with the list hooks they answer.
+  InstallDocumentScreens(main);
+}
+
+}  // namespace lks::gui

@@ -1,0 +1,127 @@
+#include "gui/shell/widget_answerer.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lks::gui {
+namespace {
+
+QMessageBox::Icon ToIcon(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Error: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+struct ButtonText {
+  QMessageBox::StandardButton button;
+  MsgAnswer answer;
+  const char* text;
+};
+
+const ButtonText kButtons[] = {
+    {QMessageBox::Yes, MsgAnswer::Yes, "はい(&Y)"},
+    {QMessageBox::No, MsgAnswer::No, "いいえ(&N)"},
+    {QMessageBox::Ok, MsgAnswer::Ok, "OK"},
+    {QMessageBox::Retry, MsgAnswer::Retry, "再試行(&R)"},
+    {QMessageBox::Cancel, MsgAnswer::Cancel, "キャンセル"},
+};
+
+QMessageBox::StandardButtons ToButtons(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::Ok: return QMessageBox::Ok;
+    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+}  // namespace
+
+QString DisplayText(const QString& text) {
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return shown;
+}
+
+QWidget* DialogOwner() {
+  if (QWidget* active = QApplication::activeModalWidget()) return active;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (const char* name : {"Aaa1", "Fst1"})
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+  return nullptr;
+}
+
+MsgAnswer WidgetAnswerer::Message(const MessageBoxSpec& spec) {
+  QMessageBox box(ToIcon(spec.icon), spec.title, DisplayText(spec.text), ToButtons(spec.buttons),
+                  DialogOwner());
+  box.setObjectName(QStringLiteral("MessageBox"));
+  for (const ButtonText& b : kButtons) {
+    if (QAbstractButton* button = box.button(b.button)) {
+      button->setText(QString::fromUtf8(b.text));
+      if (b.answer == spec.defaultAnswer) box.setDefaultButton(b.button);
+    }
+  }
+  if (box.button(QMessageBox::Cancel)) box.setEscapeButton(QMessageBox::Cancel);
+  else if (box.button(QMessageBox::No)) box.setEscapeButton(QMessageBox::No);
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+  QApplication::restoreOverrideCursor();
+  for (const ButtonText& b : kButtons)
+    if (b.button == pressed) return b.answer;
+  return spec.buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+}
+
+int WidgetAnswerer::Select(const SelectionSpec& spec) {
+  QDialog dialog(DialogOwner());
+  dialog.setObjectName(QStringLiteral("SelectionList"));
+  dialog.setWindowTitle(spec.title);
+  auto* layout = new QVBoxLayout(&dialog);
+  if (!spec.caption.isEmpty()) layout->addWidget(new QLabel(DisplayText(spec.caption), &dialog));
+  auto* list = new QListWidget(&dialog);
+  list->addItems(spec.items);
+  list->setCurrentRow(qBound(0, spec.initialIndex, int(spec.items.size()) - 1));
+  layout->addWidget(list);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  buttons->addButton(QStringLiteral("決定"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+  layout->addWidget(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+  dialog.resize(420, 360);
+  if (dialog.exec() != QDialog::Accepted) return -1;
+  return list->currentRow();
+}
+
+QString WidgetAnswerer::ChooseFolder(const QString& title, const QString& startFolder) {
+  return QFileDialog::getExistingDirectory(DialogOwner(), title, startFolder,
+                                           QFileDialog::ShowDirsOnly);
+}
+
+QString WidgetAnswerer::ChooseOpenFile(const FileDialogSpec& d) {
+  const QString start = d.fileName.isEmpty() ? d.folder : d.folder + QLatin1Char('/') + d.fileName;
+  return QFileDialog::getOpenFileName(DialogOwner(), d.title, start, d.filter);
+}
+
+QString WidgetAnswerer::ChooseSaveFile(const FileDialogSpec& d) {
+  const QString start = d.fileName.isEmpty() ? d.folder : d.folder + QLatin1Char('/') + d.fileName;
+  return QFileDialog::getSaveFileName(DialogOwner(), d.title, start, d.filter);
+}
+
+}  // namespace lks::gui

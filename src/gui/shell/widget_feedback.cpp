@@ -1,0 +1,22 @@
+#include "gui/shell/widget_feedback.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "gui/shell/window_helpers.h"
+
+namespace lks::gui {
+
+void WidgetFeedback::SetStatusLabel(bool busy, const QString& text) {
+  lks::SetStatusLabel(statusLabel_, busy, text);
+}
+
+void WidgetFeedback::ShowBusy(bool on, const QString& text) { lks::ShowBusy(statusBar_, on, text); }
+
+void WidgetFeedback::Progress(ProgressStep step, int count) { lks::Progress(progress_, step, count); }
+
+void WidgetFeedback::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void WidgetFeedback::Beep() { QApplication::beep(); }
+
+}  // namespace lks::gui

@@ -1,0 +1,154 @@
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/shell/outside_programs.h"
+#include "core/shell/version_info.h"
+#include "gui/shell/edit_active_control.h"
+#include "gui/shell/japanese_ui.h"
+#include "gui/shell/version_dialog.h"
+#include "gui/shell/widget_answerer.h"
+#include "gui/shell/widget_feedback.h"
+#include "gui_fixture.h"
+
+using namespace lks;
+
+namespace {
+
+// Runs check on the modal window that opens next, then lets it close.
+void OnNextModal(std::function<void(QWidget*)> check) {
+  QTimer::singleShot(0, [check] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    check(modal);
+  });
+}
+
+TEST(WidgetAnswererTest, BoxShowsTitleLinesIconAndJapaneseButtons) {
+  gui::WidgetAnswerer answerer;
+  OnNextModal([](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "■ 保存 ■");
+    EXPECT_EQ(box->text(), "保存されていません。\n保存しますか？");
+    EXPECT_EQ(box->icon(), QMessageBox::Question);
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "はい(&Y)");
+    EXPECT_EQ(box->button(QMessageBox::No)->text(), "いいえ(&N)");
+    EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "キャンセル");
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(answerer.Message({"■ 保存 ■", "保存されていません。\r保存しますか？", MsgIcon::Question,
+                              MsgButtons::YesNoCancel, MsgAnswer::Cancel}),
+            MsgAnswer::No);
+}
+
+TEST(WidgetAnswererTest, SelectionListReturnsTheChosenRow) {
+  gui::WidgetAnswerer answerer;
+  OnNextModal([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), "■ 選択 ■");
+    auto* list = w->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentRow(), 1);
+    list->setCurrentRow(2);
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+      if (b->text() == "決定") b->click();
+  });
+  EXPECT_EQ(answerer.Select({"■ 選択 ■", "", {"a", "b", "c"}, 1}), 2);
+}
+
+TEST(JapaneseUi, QtsOwnTextsAreJapanese) {
+  gui::SetUpJapaneseUi(*qApp);
+  const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+  EXPECT_EQ(cancel, "キャンセル");
+  EXPECT_EQ(QFont::substitute("ＭＳ Ｐゴシック").toLower(), "ipapgothic");
+}
+
+TEST(FeedbackTest, StatusLabelColoursStatusBarAndProgress) {
+  gui::WidgetFeedback feedback;
+  QLabel label;
+  QStatusBar bar;
+  QProgressBar progress;
+  feedback.AttachStatusLabel(&label);
+  feedback.AttachStatusBar(&bar);
+  feedback.AttachProgressBar(&progress);
+
+  feedback.SetStatusLabel(true, "必要なファイルを作成中です・・・（1/50）");
+  EXPECT_EQ(label.text(), "必要なファイルを作成中です・・・（1/50）");
+  EXPECT_EQ(label.palette().color(label.backgroundRole()), QColor(0xFF, 0xD0, 0xFF));
+  EXPECT_EQ(label.palette().color(label.foregroundRole()), QColor(0, 0, 160));
+  feedback.SetStatusLabel(false, "x");
+  EXPECT_EQ(label.palette().color(label.backgroundRole()), QColor(0xE8, 0xE8, 0xE8));
+
+  feedback.ShowBusy(true, "しばらくお待ちください…");
+  EXPECT_EQ(bar.currentMessage(), "しばらくお待ちください…");
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  feedback.ShowBusy(false, "");
+  EXPECT_EQ(bar.currentMessage(), "");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  feedback.Progress(ProgressStep::Start, 10);
+  feedback.Progress(ProgressStep::Advance, 4);
+  EXPECT_EQ(progress.value(), 4);
+  feedback.Progress(ProgressStep::Advance, 40);
+  EXPECT_EQ(progress.value(), 10);
+  feedback.Progress(ProgressStep::End, 0);
+  EXPECT_EQ(progress.value(), 0);
+}
+
+TEST(EditControlTest, TextBoxWorksThroughTheClipboard) {
+  QLineEdit edit("見積書");
+  edit.selectAll();
+  gui::EditControl(&edit, 11);
+  EXPECT_EQ(edit.text(), "");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "見積書");
+  gui::EditControl(&edit, 13);
+  EXPECT_EQ(edit.text(), "見積書");
+  gui::EditControl(&edit, 21);
+  gui::EditControl(&edit, 14);
+  EXPECT_EQ(edit.text(), "");
+  gui::EditControl(&edit, 1);
+  EXPECT_EQ(edit.text(), "見積書");
+}
+
+class VersionDialogTest : public test::GuiFixture {};
+
+TEST_F(VersionDialogTest, ShowsTitlesDetailsAndTheStampOnShiftCtrlAltClick) {
+  InitLimitsAndTables();
+  gui::VersionDialog dialog;
+  EXPECT_EQ(dialog.windowTitle(), "■ バージョン情報 ■");
+  const QString details = dialog.findChild<QLabel*>("lblDetails")->text();
+  EXPECT_TRUE(details.startsWith("　　　　　　　　　　　　　　①最大グループ数：50\n"));
+  EXPECT_TRUE(details.endsWith("◆『ルクサン』詳細バージョン番号：[5.0.2.1]◆"));
+  EXPECT_EQ(details.count('\n'), 13);
+
+  QWidget* icon = dialog.findChild<QWidget*>("picIcon");
+  QTest::mouseClick(icon, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_TRUE(answers_.boxes.isEmpty());
+  QTest::mouseClick(icon, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(answers_.boxes.size(), 1);
+  EXPECT_EQ(answers_.Last().title, "■ 『ルクサン 5.0』 ■");
+  EXPECT_TRUE(answers_.Last().text.startsWith("5.0.2.1（"));
+  EXPECT_TRUE(answers_.Last().text.endsWith("）"));
+
+  dialog.show();
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(HelpPages, EveryScreenAndDialogHasItsPage) {
+  gui::HelpWindow window;  // links the pages into the program
+  for (const char* code : {"fst", "aas", "aaf", "aao", "aam", "aar", "amx", "ini", "flx", "fnd",
+                           "tio", "mas", "srt", "rat", "mmx", "pra", "prv", "prs"}) {
+    const QString path = FindHelpPage(code);
+    ASSERT_FALSE(path.isEmpty()) << code;
+    window.ShowPage(path);
+    EXPECT_FALSE(window.Browser()->documentTitle().isEmpty()) << code;
+    EXPECT_GT(window.Browser()->toPlainText().size(), 80) << code;
+  }
+}
+
+}  // namespace
