@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "core/documents/document_links.h"
 #include "core/files/groups_table.h"
 #include "core/masters/apply_defaults.h"
 #include "core/masters/categories_table.h"
@@ -11,9 +12,9 @@
 #include "core/masters/master_lists.h"
 #include "core/masters/settings_files.h"
 #include "core/masters/styles_table.h"
+#include "core/print/print_settings.h"
 #include "core/print/print_settings_table.h"
 #include "core/shell/shell_hooks.h"
-#include "core/store/data_files.h"
 #include "core/store/file_error.h"
 
 namespace lks {
@@ -116,8 +117,8 @@ void InstallDataSubsystem() {
   hooks.SaveData = SaveData;
   hooks.ApplyDefaults = ApplyDefaults;
   hooks.WriteInitialMasters = CreateDefaultMasters;
-  hooks.CreateDataFile = CreateDataFile;
-  hooks.FileErrorRetry = FileErrorRetry;
+  Links().PrintSettingNames = PrintSettingNames;
+  Links().StyleNames = CompanyStyleNames;
 }
 
 }  // namespace lks

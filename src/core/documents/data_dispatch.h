@@ -41,9 +41,11 @@ bool LoadData(const QString& kind);
 bool SaveData(const QString& kind);
 
 // Registers the stored kinds and puts into Hooks() what the shell's start-up
-// needs from the data subsystem: LoadData, SaveData, ApplyDefaults,
-// WriteInitialMasters (the default masters), CreateDataFile and
-// FileErrorRetry. Called once at start-up.
+// needs from the data subsystem: LoadData, SaveData, ApplyDefaults and
+// WriteInitialMasters (the default masters); and gives the format sheet's
+// choices the names of the print settings and the own-company styles.
+// Called once at start-up, beside the store's CreateDataFile and
+// FileErrorRetry.
 void InstallDataSubsystem();
 
 }  // namespace lks

@@ -88,6 +88,12 @@ QString CompanyStyleName(int style) {
   return styles.at(style - 1).Name;
 }
 
+QStringList CompanyStyleNames() {
+  QStringList names;
+  for (const CompanyStyle& style : StylesInMemory()) names << style.Name;
+  return names;
+}
+
 bool ReadCompanyStyles() { return ReadCommonDb(StylesMapping()); }
 
 bool WriteCompanyStyles() { return WriteCommonDb(StylesMapping()); }

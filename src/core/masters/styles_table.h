@@ -4,6 +4,7 @@
 // CompanyStyles()[s - 1] in memory and the TblCop record lSs = s on disk.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace lks {
@@ -26,6 +27,9 @@ void ApplyCompanyStyleDefaults();
 
 // The name of style s; a number outside 1 .. MaxStyles counts as 1.
 QString CompanyStyleName(int style);
+
+// The names of styles 1 .. MaxStyles in order.
+QStringList CompanyStyleNames();
 
 // TblCop into CompanyStyles(); a missing record keeps the style in memory.
 bool ReadCompanyStyles();

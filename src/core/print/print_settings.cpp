@@ -1,7 +1,5 @@
 #include "core/print/print_settings.h"
 
-#include <QStringList>
-
 #include "core/shell/text_utils.h"
 
 namespace lks {
@@ -70,6 +68,12 @@ PrintLayout DefaultBudgetLayout() {
       {"用紙", "Ａ４横"},
   });
   return layout;
+}
+
+QStringList PrintSettingNames() {
+  QStringList names;
+  for (const PrintLayout& layout : CurrentPrintSettings().DocLayouts) names << layout.Name;
+  return names;
 }
 
 PrintSettings DefaultPrintSettings() {

@@ -6,6 +6,7 @@
 // layouts. Drop-down settings are stored as item numbers 1..n. Members are
 // named after their TblPrs fields.
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace lks {
@@ -66,6 +67,10 @@ PrintSettings& CurrentPrintSettings();
 // Every field of CurrentPrintSettings() to its default, with the default
 // list, budget and document layouts.
 void BuildDefaultPrintSettings();
+
+// The names of the document layouts 1..16 in order (the print settings a
+// document may choose).
+QStringList PrintSettingNames();
 
 // The record with every default (what BuildDefaultPrintSettings installs).
 PrintSettings DefaultPrintSettings();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/documents/document_links.h"
 #include "core/files/groups_table.h"
 #include "core/masters/categories_table.h"
 #include "core/masters/master_lists.h"
@@ -32,7 +33,10 @@ const QString kFileErrorTitle = QStringLiteral("■ ファイルエラー ■");
 class DispatchTest : public ::testing::Test {
  protected:
   void SetUp() override { ClearDataProcedures(); }
-  void TearDown() override { ClearDataProcedures(); }
+  void TearDown() override {
+    ClearDataProcedures();
+    Links() = DocumentLinks();
+  }
 
   // A procedure for kind that fails its first `failures` runs.
   DataProcedure Recorder(const QString& name, int failures = 0) {
@@ -153,8 +157,7 @@ TEST_F(DispatchTest, InstallPutsTheDispatchersAndTheDataProceduresIntoTheHooks) 
   Hooks() = ShellHooks();
   InstallDataSubsystem();
   const ShellHooks& h = Hooks();
-  EXPECT_TRUE(h.LoadData && h.SaveData && h.ApplyDefaults && h.WriteInitialMasters &&
-              h.CreateDataFile && h.FileErrorRetry);
+  EXPECT_TRUE(h.LoadData && h.SaveData && h.ApplyDefaults && h.WriteInitialMasters);
   EXPECT_TRUE(HasLoader("db1"));
   RegisterSaver("doc", Recorder("doc"));
   EXPECT_TRUE(h.SaveData("doc"));
@@ -163,8 +166,26 @@ TEST_F(DispatchTest, InstallPutsTheDispatchersAndTheDataProceduresIntoTheHooks) 
   Hooks() = ShellHooks();
 }
 
+TEST_F(DispatchTest, TheFormatSheetsChoicesGetTheNamesOfPrintSettingsAndStyles) {
+  InstallDataSubsystem();
+  Hooks().ApplyDefaults();
+  CompanyStyles()[2].Name = QStringLiteral("支店用");
+  ASSERT_TRUE(Links().StyleNames && Links().PrintSettingNames);
+  const QStringList styles = Links().StyleNames();
+  ASSERT_EQ(styles.size(), 10);
+  EXPECT_EQ(styles[0], "＜自社名等スタイル－１（ルクサン株式会社）＞");
+  EXPECT_EQ(styles[2], "支店用");
+  const QStringList layouts = Links().PrintSettingNames();
+  ASSERT_EQ(layouts.size(), 16);
+  EXPECT_EQ(layouts[0], "一体型Ａ４縦");
+  EXPECT_EQ(layouts[7], "＜印刷書式８＞");
+  Hooks().ApplyDefaults();
+  Hooks() = ShellHooks();
+}
+
 // The real procedures on real files: a data folder and a program folder of
-// their own, every hook installed as at start-up.
+// their own, the hooks of the store and of the stored data installed as at
+// start-up.
 class DataSubsystemTest : public ::testing::Test {
  protected:
   DataSubsystemTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(12, 34, 56)), ProgramFolder()) {}
@@ -172,6 +193,8 @@ class DataSubsystemTest : public ::testing::Test {
     InitLimitsAndTables();
     Hooks() = ShellHooks();
     ClearDataProcedures();
+    Hooks().CreateDataFile = CreateDataFile;
+    Hooks().FileErrorRetry = FileErrorRetry;
     InstallDataSubsystem();
     Hooks().ApplyDefaults();
   }
@@ -179,6 +202,7 @@ class DataSubsystemTest : public ::testing::Test {
     Hooks() = ShellHooks();
     ClearDataProcedures();
     ApplyDefaultsOnly();
+    Links() = DocumentLinks();
   }
   static void ApplyDefaultsOnly() {
     InstallDataSubsystem();
