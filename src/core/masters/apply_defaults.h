@@ -1,0 +1,9 @@
+#pragma once
+namespace lks {
+
+// Every setting to its default before the data files are read: both settings
+// records (lks50x.dt1, lks50x.dt2), the group and category names, the
+// own-company styles and the print settings.
+void ApplyDefaults();
+
+}  // namespace lks

@@ -1,0 +1,80 @@
+#include "core/masters/master_lists.h"
+
+#include <QList>
+#include <QStringList>
+
+#include "core/masters/common_tables.h"
+#include "core/masters/settings_files.h"
+#include "core/shell/app_state.h"
+#include "core/store/access.h"
+
+namespace lks {
+
+namespace {
+
+CommonTableMapping MasMapping() {
+  CommonTableMapping m;
+  m.tableName = QStringLiteral("TblMas");
+  m.indexName = QStringLiteral("qIdulKndlCtgIDX");
+  m.keyFields = {QStringLiteral("lKnd"), QStringLiteral("lCtg")};
+  return m;
+}
+
+int SavedCategory(int kind) {
+  return IsItemRowKind(kind) ? Settings().Screen.MasterCategory : 0;
+}
+
+}  // namespace
+
+MasterContext& Master() {
+  static MasterContext context;
+  return context;
+}
+
+bool IsItemRowKind(int kind) { return kind >= 301 && kind <= 306; }
+
+bool ReadMasterList() {
+  const int kind = Master().Kind;
+  QList<int> categories;
+  const int current = SavedCategory(kind);
+  if (IsItemRowKind(kind) && current == 0) {
+    for (int c = 1; c <= App().MaxCategories; ++c) categories << c;
+  } else {
+    categories << current;
+  }
+  QList<int> counts(categories.size(), 0);
+  QStringList clips(categories.size());
+
+  CommonTableMapping m = MasMapping();
+  for (int c : categories) m.records << QVariantList{kind, c};
+  m.read = [&counts, &clips](Recordset& rs, int r) {
+    return IsReadOk(rs.Read(QStringLiteral("lRowS"), counts[r])) &&
+           IsReadOk(rs.Read(QStringLiteral("qClp"), clips[r]));
+  };
+  if (!ReadCommonDb(m)) return false;
+
+  int count = 0;
+  QStringList parts;
+  for (qsizetype r = 0; r < categories.size(); ++r) {
+    if (clips.at(r).isEmpty()) continue;
+    count += counts.at(r);
+    parts << clips.at(r);
+  }
+  Master().Count = count;
+  Master().Clip = parts.join(QStringLiteral("\r\n"));
+  return true;
+}
+
+bool WriteMasterList() {
+  const MasterContext& list = Master();
+  CommonTableMapping m = MasMapping();
+  m.records << QVariantList{list.Kind, SavedCategory(list.Kind)};
+  m.write = [&list](Recordset& rs, int) {
+    return rs.SetValue(QStringLiteral("lRowS"), list.Count) &&
+           rs.SetValue(QStringLiteral("qClp"), list.Clip) &&
+           rs.SetValue(QStringLiteral("qExtra"), QString());
+  };
+  return WriteCommonDb(m);
+}
+
+}  // namespace lks

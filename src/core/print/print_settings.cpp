@@ -1,0 +1,85 @@
+#include "core/print/print_settings.h"
+
+#include <QStringList>
+
+#include "core/shell/text_utils.h"
+
+namespace lks {
+
+namespace {
+
+// Clip text of labelled settings: cells joined by TAB, every row ended by CR LF.
+QString SettingsText(const QList<QStringList>& rows) {
+  QString text;
+  for (const QStringList& row : rows) text += row.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+  return text;
+}
+
+struct DocLayoutShape {
+  const char* name;
+  const char* paper;
+  const char* form;
+};
+
+constexpr DocLayoutShape kDocShapes[] = {
+    {"一体型Ａ４縦", "Ａ４縦", "一体型"},     {"一体型Ａ４縦宛名", "Ａ４縦", "一体型"},
+    {"一体型Ｂ５縦", "Ｂ５縦", "一体型"},     {"分離型Ａ４横", "Ａ４横", "分離型"},
+    {"分離型Ａ４横宛名", "Ａ４横", "分離型"}, {"分離型Ｂ５横", "Ｂ５横", "分離型"},
+};
+
+}  // namespace
+
+PrintSettings& CurrentPrintSettings() {
+  static PrintSettings settings;
+  return settings;
+}
+
+PrintLayout BuildDefaultDocLayout(int n) {
+  const bool ownShape = n >= 1 && n <= int(std::size(kDocShapes));
+  const DocLayoutShape& shape = kDocShapes[ownShape ? n - 1 : 0];
+  PrintLayout layout;
+  layout.Name = ownShape ? QString::fromUtf8(shape.name)
+                         : QStringLiteral("＜印刷書式") + ToFullWidth(QString::number(n)) +
+                               QStringLiteral("＞");
+  layout.Settings = SettingsText({
+      {"登録名", layout.Name, "", "印鑑枠罫線", "普通", "", "メモ行のインデント(mm)", "10.0"},
+      {"覚書", "", "", "明細外枠罫線", "少し太い", "", "一体型１頁のみのページ", "0"},
+      {"用紙", QString::fromUtf8(shape.paper), "", "明細内枠罫線", "少し細い", "", "備考上座標", "0"},
+      {"型式", QString::fromUtf8(shape.form)},
+  });
+  return layout;
+}
+
+PrintLayout DefaultListLayout() {
+  PrintLayout layout;
+  layout.Name = QStringLiteral("＜一覧＞");
+  layout.Settings = SettingsText({
+      {"登録名", layout.Name, "", "１頁書類数", "10"},
+      {"覚書", "", "", "外枠罫線", "少し太い"},
+      {"用紙", "Ａ４横", "", "内枠罫線", "普通"},
+  });
+  return layout;
+}
+
+PrintLayout DefaultBudgetLayout() {
+  PrintLayout layout;
+  layout.Name = QStringLiteral("＜実行予算書＞");
+  layout.Settings = SettingsText({
+      {"登録名", layout.Name, "", "外枠罫線", "少し太い"},
+      {"覚書", "", "", "内枠罫線", "少し細い"},
+      {"用紙", "Ａ４横"},
+  });
+  return layout;
+}
+
+PrintSettings DefaultPrintSettings() {
+  PrintSettings settings;
+  settings.ListLayout = DefaultListLayout();
+  settings.BudgetLayout = DefaultBudgetLayout();
+  for (int n = 1; n <= kDocLayouts; ++n) settings.DocLayouts[n - 1] = BuildDefaultDocLayout(n);
+  return settings;
+}
+
+void BuildDefaultPrintSettings() { CurrentPrintSettings() = DefaultPrintSettings(); }
+
+}  // namespace lks
