@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/documents/data_dispatch.h"
+#include "core/documents/doc_kinds.h"
 #include "core/documents/doc_list.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
@@ -71,6 +73,29 @@ TEST_F(DocListTest, ANewDocumentFileListsWithNoResultAndTodayAsDates) {
   EXPECT_EQ(FieldOf(doc.key, QStringLiteral("lCop")).toInt(), Settings().Screen.AdoptedStyle);
   EXPECT_EQ(FieldOf(doc.key, QStringLiteral("qClpAaoMit")).toString().section("\r\n", 0, 1),
             "2024/06/15\r\n" + TrimTrailing(Settings().Initial.DocTexts[0][0]));
+}
+
+}  // namespace
+}  // namespace lks::test
+
+namespace lks::test {
+namespace {
+
+TEST_F(DocListTest, TheDispatcherListsThroughTheRegisteredKind) {
+  ClearDataProcedures();
+  RegisterDocumentKinds();
+  EXPECT_TRUE(HasLoader(QStringLiteral("aax")));
+  EXPECT_TRUE(HasSaver(QStringLiteral("doc")));
+  ASSERT_TRUE(CreateDocRecord().ok);
+  EXPECT_TRUE(LoadData(QStringLiteral("aas")));
+  EXPECT_EQ(Docs().List().MaxRows(), 1);
+  // A missing group file: the dispatcher asks, No gives up.
+  App().CurrentGroup = 2;
+  answerer.Answer(MsgAnswer::No);
+  EXPECT_FALSE(LoadData(QStringLiteral("aas")));
+  ASSERT_EQ(answerer.boxes.size(), 1);
+  EXPECT_EQ(answerer.Last().title, "■ ファイルエラー ■");
+  ClearDataProcedures();
 }
 
 }  // namespace
