@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "core/documents/doc_kinds.h"
 #include "core/documents/document_links.h"
 #include "core/files/groups_table.h"
 #include "core/masters/apply_defaults.h"
@@ -112,6 +113,7 @@ bool SaveData(const QString& kind) { return Dispatch(Savers(), kind, QStringLite
 
 void InstallDataSubsystem() {
   RegisterStoredDataKinds();
+  RegisterDocumentKinds();
   ShellHooks& hooks = Hooks();
   hooks.LoadData = LoadData;
   hooks.SaveData = SaveData;

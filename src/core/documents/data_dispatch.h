@@ -14,8 +14,9 @@
 //   "db1"          "grp", "cop", "ctg", "prs" in turn (load and save)
 //   "ini"          save only: "dt1", "dt2", "grp", "cop", "ctg" in turn
 // The sequences stop at the first failure; a retry runs the whole sequence
-// again. The document kinds ("aas", "aax", "doc") are registered by their
-// own subsystem with RegisterLoader / RegisterSaver.
+// again. The document kinds ("aas", "aax", "doc") come from their own
+// subsystem (RegisterDocumentKinds); any other part may plug a kind in with
+// RegisterLoader / RegisterSaver.
 #include <QString>
 #include <functional>
 
@@ -40,7 +41,7 @@ void ClearDataProcedures();
 bool LoadData(const QString& kind);
 bool SaveData(const QString& kind);
 
-// Registers the stored kinds and puts into Hooks() what the shell's start-up
+// Registers the stored and the document kinds and puts into Hooks() what the shell's start-up
 // needs from the data subsystem: LoadData, SaveData, ApplyDefaults and
 // WriteInitialMasters (the default masters); and gives the format sheet's
 // choices the names of the print settings and the own-company styles.

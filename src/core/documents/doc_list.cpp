@@ -1,0 +1,96 @@
+#include "core/documents/doc_list.h"
+
+#include <array>
+
+#include "core/documents/doc_record.h"
+#include "core/documents/document_sheets.h"
+#include "core/documents/sheet_layout.h"
+#include "core/documents/sheet_ops.h"
+#include "core/masters/settings_files.h"
+#include "core/shell/app_state.h"
+#include "core/shell/feedback.h"
+#include "core/shell/screens.h"
+#include "core/store/access.h"
+#include "core/store/data_files.h"
+
+namespace lks {
+
+namespace {
+
+// Sort keys 2..15 in list column order; any other key is the creation order.
+constexpr std::array<const char*, 14> kSortFields = {
+    "qAnken", "qOboe1",   "qOboe2",  "lRsl",    "qNbr",    "qNme1",   "qNme2",
+    "qNme3",  "lDteMit", "lAamPgeS", "cMnyInc", "cMnyNon", "cMnyTax", "lDteUpd"};
+
+QString SortField(int key) {
+  if (key >= 2 && key <= 15) return QLatin1String(kSortFields[key - 2]);
+  return QStringLiteral("qIdu");
+}
+
+// Reads the records into the list sheet; the number of rows written, or -1 on
+// a read error.
+int ReadRows(Recordset& rs, Sheet& list) {
+  const int limit = App().MaxDocsPerGroup;
+  int i = 0;
+  for (bool more = rs.MoveFirst() && rs.HasCurrent(); more && i < limit;
+       more = rs.MoveNext() && rs.HasCurrent()) {
+    ++i;
+    CurrentFeedback().Progress(ProgressStep::Advance, 1);
+    QString text;
+    QString key;
+    if (!IsReadOk(rs.Read(QStringLiteral("qClpAas"), text)) ||
+        !IsReadOk(rs.Read(QStringLiteral("qIdu"), key)))
+      return -1;
+    WriteClip(list, 1, list_col::kLastShown, i, i, 0, text);
+    SetCellText(list, list_col::kKey, i, key);
+  }
+  return i;
+}
+
+}  // namespace
+
+QString BuildOrderBy() {
+  const ScreenSettings& s = Settings().Screen;
+  QString orderBy;
+  for (int level = 0; level < 3; ++level) {
+    bool repeated = false;
+    for (int earlier = 0; earlier < level; ++earlier)
+      repeated = repeated || s.SortKey[earlier] == s.SortKey[level];
+    if (repeated) continue;
+    if (!orderBy.isEmpty()) orderBy += QLatin1Char(',');
+    orderBy += QLatin1Char('[') + SortField(s.SortKey[level]) + QLatin1Char(']') +
+               (s.SortDir[level] == 2 ? QLatin1String("DESC") : QLatin1String("ASC"));
+  }
+  return orderBy;
+}
+
+bool LoadDocList() {
+  const QString sql = QStringLiteral("SELECT [qClpAas],[qIdu] FROM TblDoc ORDER BY ") +
+                      BuildOrderBy() + QLatin1Char(';');
+  Sheet& list = Docs().List();
+  DbHandle h;
+  bool ok = OpenQuery(CurrentGroupDbPath(), Passwords().dataFiles, sql, OpenMode::ReadShared,
+                      false, h);
+  int count = 0;
+  if (ok && h.recordset->MoveLast() && h.recordset->HasCurrent())
+    count = int(h.recordset->RecordCount());
+  CurrentFeedback().Progress(ProgressStep::Start, count);
+  list.SuspendRepaint();
+  list.SetMaxRows(0);
+  list.SetMaxRows(App().MaxDocsPerGroup);
+  int rows = 0;
+  if (ok) {
+    rows = ReadRows(*h.recordset, list);
+    ok = rows >= 0;
+  }
+  CloseTable(h, CloseMode::Leave);
+  if (!ok) rows = 0;
+  list.SetMaxRows(rows);
+  if (rows > 0) ActivateCell(list, 1, rows);
+  list.ResumeRepaint();
+  ShowListPosition(rows);
+  CurrentFeedback().Progress(ProgressStep::End, 0);
+  return ok;
+}
+
+}  // namespace lks

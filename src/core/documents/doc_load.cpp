@@ -1,0 +1,107 @@
+#include "core/documents/doc_load.h"
+
+#include "core/calc/fixed.h"
+#include "core/documents/doc_fields.h"
+#include "core/documents/doc_record.h"
+#include "core/documents/document_sheets.h"
+#include "core/documents/sheet_layout.h"
+#include "core/documents/sheet_ops.h"
+#include "core/shell/app_state.h"
+#include "core/store/access.h"
+#include "core/store/data_files.h"
+
+namespace lks {
+
+namespace {
+
+// Reads the fields of the current record; remembers whether every read was
+// good (an empty field counts as good).
+class FieldSource {
+ public:
+  explicit FieldSource(Recordset& rs) : rs_(rs) {}
+  bool ok() const { return ok_; }
+  template <typename T>
+  T Get(const QString& name) {
+    T value{};
+    ok_ = IsReadOk(rs_.Read(name, value)) && ok_;
+    return value;
+  }
+  QString Text(const char* name) { return Get<QString>(QString::fromLatin1(name)); }
+  qint64 Number(const char* name) { return Get<qint64>(QString::fromLatin1(name)); }
+  bool Flag(const char* name) { return Get<bool>(QString::fromLatin1(name)); }
+
+ private:
+  Recordset& rs_;
+  bool ok_ = true;
+};
+
+void FillFormat(FieldSource& in, Sheet& format) {
+  constexpr int v = FormatRow::kValueCol;
+  SetCellText(format, v, FormatRow::kTitle, in.Text("qAnken"));
+  SetCellText(format, v, FormatRow::kMemo1, in.Text("qOboe1"));
+  SetCellText(format, v, FormatRow::kMemo2, in.Text("qOboe2"));
+  SetCellText(format, v, FormatRow::kEra, in.Flag("bEra") ? QStringLiteral("0") : QStringLiteral("1"));
+  for (const ComboField& c : kFormatComboFields)
+    SetComboIndex(format, v, c.row, int(in.Number(c.field)), 1);
+  SetCellText(format, v, FormatRow::kTaxRate, Fixed::FromRaw(in.Number("cTaxRat")).ToText());
+  const auto numbered = [&](int row, const char* field) {
+    const int n = int(in.Number(field));
+    SetCellText(format, v, row, NumberedName(row, n));
+    SetCellText(format, FormatRow::kNumberCol, row, QString::number(n));
+  };
+  numbered(FormatRow::kPrintSetting, "lPrf");
+  SetCellText(format, v, FormatRow::kLinesPerPage, QString::number(in.Number("lAamLinS")));
+  SetCellText(format, v, FormatRow::kDiscountToCost, in.Flag("bNebGen") ? QStringLiteral("1") : QString());
+  SetCellText(format, v, FormatRow::kDiscountToGross, in.Flag("bNebAra") ? QStringLiteral("1") : QString());
+  numbered(FormatRow::kCompanyStyle, "lCop");
+}
+
+void FillHeader(FieldSource& in, DocumentSheets& docs) {
+  Sheet& customer = docs.Customer();
+  WriteClip(customer, 1, 1, 1, customer_row::kLastValue, 0, QString());
+  for (int r = 1; r <= customer_row::kLastValue; ++r)
+    SetCellText(customer, header_col::kValue, r, in.Text(kCustomerFields[r - 1]));
+  const QStringList fields = HeaderClipFields();
+  for (int kind = 1; kind <= doc_kind::kCount; ++kind) {
+    Sheet& tab = docs.DocKind(kind);
+    WriteClip(tab, 1, 1, 1, tab.MaxRows(), 0, in.Get<QString>(fields[kind - 1]));
+  }
+}
+
+void FillDetailAndRemarks(FieldSource& in, DocumentSheets& docs) {
+  Sheet& detail = docs.Detail();
+  const int rows = DetailRowCount();
+  detail.SetMaxRows(0);
+  detail.SetMaxRows(rows);
+  detail.SetByteLimit(CellRange::Column(DetailCol::kName1), App().MemoRowBytes);
+  const QStringList fields = DetailClipFields();
+  for (int col = 1; col <= DetailCol::kStoredCount; ++col)
+    WriteClip(detail, col, col, 1, rows, 0, in.Get<QString>(fields[col - 1]));
+  Sheet& remarks = docs.Remarks();
+  WriteClip(remarks, 1, 1, 1, RemarkRowCount(), 0, in.Text("qClpAar"));
+}
+
+}  // namespace
+
+bool LoadDocIntoSheets() {
+  DocumentSheets& docs = Docs();
+  const QString key = GetCellText(docs.List(), list_col::kKey, docs.List().ActiveRow());
+  App().EventsEnabled = false;
+  DbHandle h;
+  bool ok = !key.isEmpty() &&
+            OpenTable(CurrentGroupDbPath(), Passwords().dataFiles, QStringLiteral("TblDoc"),
+                      OpenMode::ReadShared, false, h) &&
+            SeekKey(*h.recordset, QStringLiteral("qIduIDX"), key) == SeekResult::Found;
+  if (ok) {
+    FieldSource in(*h.recordset);
+    FillFormat(in, docs.Format());
+    FillHeader(in, docs);
+    FillDetailAndRemarks(in, docs);
+    ok = in.ok();
+  }
+  CloseTable(h, CloseMode::Leave);
+  App().EventsEnabled = true;
+  return ok;
+}
+
+}  // namespace lks

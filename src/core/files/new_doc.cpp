@@ -1,0 +1,55 @@
+#include "core/files/new_doc.h"
+
+#include "core/documents/doc_record.h"
+#include "core/documents/document_sheets.h"
+#include "core/documents/sheet_layout.h"
+#include "core/documents/sheet_ops.h"
+#include "core/shell/answerer.h"
+#include "core/shell/app_state.h"
+#include "core/shell/commands.h"
+#include "core/shell/feedback.h"
+#include "core/shell/main_entry.h"
+#include "core/shell/screens.h"
+#include "core/shell/shell_hooks.h"
+#include "core/shell/shell_host.h"
+
+namespace lks {
+
+namespace {
+
+bool IsDocScreen(const QString& code) {
+  return code == QLatin1String("aaf") || code == QLatin1String("aao") ||
+         code == QLatin1String("aam") || code == QLatin1String("aar");
+}
+
+}  // namespace
+
+void NewDoc() {
+  Sheet& list = Docs().List();
+  if (list.MaxRows() >= App().MaxDocsPerGroup) {
+    ShowInfo(QStringLiteral("最大１グループ保存数オーバー"),
+             QStringLiteral("これ以上新規作成できません。"), MsgIcon::Warning);
+    return;
+  }
+  if (!ConfirmSaveIfModified(true)) return;
+  CurrentFeedback().ShowBusy(true, QStringLiteral("しばらくお待ちください…"));
+  const NewDocRecord doc = CreateDocRecord();
+  if (doc.ok) {
+    const int row = list.MaxRows() + 1;
+    list.SetMaxRows(row);
+    WriteClip(list, 1, list_col::kCount, row, row, 0, doc.listText + doc.key);
+    ActivateCell(list, list_col::kTitle, row);
+    ShowListPosition(row);
+    if (IsDocScreen(Host().ShownScreen())) LoadSelectedDoc();
+  }
+  CurrentFeedback().ShowBusy(false, QString());
+}
+
+void RegisterNewDocCommand() {
+  RegisterCommand(QStringLiteral("fil"), [](const QString& sub) {
+    if (sub == QLatin1String("new")) return NewDoc();
+    ShowNotReady(CommandName(QStringLiteral("fil"), sub));
+  });
+}
+
+}  // namespace lks

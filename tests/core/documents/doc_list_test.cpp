@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "core/documents/data_dispatch.h"
+#include "core/documents/doc_kinds.h"
+#include "core/documents/doc_list.h"
+#include "core/documents/sheet_layout.h"
+#include "core/documents/sheet_ops.h"
+#include "core/shell/text_utils.h"
+#include "doc_io_fixture.h"
+
+namespace lks::test {
+namespace {
+
+using DocListTest = DocIoTest;
+
+TEST_F(DocListTest, OrderByFollowsTheSortLevelsAndSkipsRepeatedKeys) {
+  EXPECT_EQ(BuildOrderBy(), "[qIdu]ASC,[qNbr]ASC,[lDteMit]ASC");
+  Settings().Screen.SortKey = {12, 12, 15};
+  Settings().Screen.SortDir = {2, 1, 2};
+  EXPECT_EQ(BuildOrderBy(), "[cMnyInc]DESC,[lDteUpd]DESC");
+}
+
+TEST_F(DocListTest, AGroupOf1300ListsTheFirst1200OfTheSortOrder) {
+  DbHandle h;
+  ASSERT_TRUE(OpenForWrite(h));
+  // Keys descending as inserted, so that the sort order (by key) is not the
+  // order of insertion.
+  for (int i = 1300; i >= 1; --i) {
+    const QString key = QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0'));
+    ASSERT_TRUE(h.recordset->AddNew());
+    ASSERT_TRUE(h.recordset->SetValue(QStringLiteral("qIdu"), key));
+    ASSERT_TRUE(h.recordset->SetValue(QStringLiteral("qClpAas"),
+                                      QStringLiteral("件名%1\t\t\t○\t").arg(i)));
+    ASSERT_TRUE(h.recordset->Update());
+  }
+  CloseTable(h, CloseMode::Commit);
+
+  EXPECT_TRUE(LoadDocList());
+  Sheet& list = Docs().List();
+  EXPECT_EQ(list.MaxRows(), 1200);
+  EXPECT_EQ(GetCellText(list, 1, 1), "件名1");
+  EXPECT_EQ(GetCellText(list, list_col::kResult, 1), "○");
+  EXPECT_EQ(GetCellText(list, 1, 1200), "件名1200");
+  EXPECT_EQ(GetCellText(list, list_col::kKey, 1200), "000000001200");
+  EXPECT_EQ(list.ActiveRow(), 1200);
+  EXPECT_EQ(feedback.progressMax, 1300);
+}
+
+TEST_F(DocListTest, AnEmptyGroupGivesAnEmptyListAndSucceeds) {
+  EXPECT_TRUE(LoadDocList());
+  EXPECT_EQ(Docs().List().MaxRows(), 0);
+}
+
+TEST_F(DocListTest, AMissingGroupFileGivesAnEmptyListAndFails) {
+  App().CurrentGroup = 2;  // never created
+  EXPECT_FALSE(LoadDocList());
+  EXPECT_EQ(Docs().List().MaxRows(), 0);
+}
+
+TEST_F(DocListTest, ANewDocumentFileListsWithNoResultAndTodayAsDates) {
+  const NewDocRecord doc = CreateDocRecord();
+  ASSERT_TRUE(doc.ok);
+  EXPECT_EQ(doc.key.size(), 12);
+  EXPECT_EQ(doc.listText, "\t\t\t－\t\t\t\t\t2024/06/15\t0\t0\t0\t0\t2024/06/15\t");
+  ASSERT_TRUE(LoadDocList());
+  Sheet& list = Docs().List();
+  ASSERT_EQ(list.MaxRows(), 1);
+  EXPECT_EQ(GetCellText(list, list_col::kResult, 1), "－");
+  EXPECT_EQ(GetCellText(list, list_col::kEstimateDate, 1), "2024/06/15");
+  EXPECT_EQ(GetCellText(list, list_col::kUpdated, 1), "2024/06/15");
+  EXPECT_EQ(GetCellText(list, list_col::kKey, 1), doc.key);
+  EXPECT_EQ(FieldOf(doc.key, QStringLiteral("lDteMit")).toInt(), 20240615);
+  EXPECT_EQ(FieldOf(doc.key, QStringLiteral("lCop")).toInt(), Settings().Screen.AdoptedStyle);
+  EXPECT_EQ(FieldOf(doc.key, QStringLiteral("qClpAaoMit")).toString().section("\r\n", 0, 1),
+            "2024/06/15\r\n" + TrimTrailing(Settings().Initial.DocTexts[0][0]));
+}
+
+}  // namespace
+}  // namespace lks::test
+
+namespace lks::test {
+namespace {
+
+TEST_F(DocListTest, TheDispatcherListsThroughTheRegisteredKind) {
+  ClearDataProcedures();
+  RegisterDocumentKinds();
+  EXPECT_TRUE(HasLoader(QStringLiteral("aax")));
+  EXPECT_TRUE(HasSaver(QStringLiteral("doc")));
+  ASSERT_TRUE(CreateDocRecord().ok);
+  EXPECT_TRUE(LoadData(QStringLiteral("aas")));
+  EXPECT_EQ(Docs().List().MaxRows(), 1);
+  // A missing group file: the dispatcher asks, No gives up.
+  App().CurrentGroup = 2;
+  answerer.Answer(MsgAnswer::No);
+  EXPECT_FALSE(LoadData(QStringLiteral("aas")));
+  ASSERT_EQ(answerer.boxes.size(), 1);
+  EXPECT_EQ(answerer.Last().title, "■ ファイルエラー ■");
+  ClearDataProcedures();
+}
+
+}  // namespace
+}  // namespace lks::test

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "core/calc/detail_calc.h"
+#include "core/calc/detail_sheet.h"
+#include "core/documents/doc_list.h"
+#include "core/documents/doc_load.h"
+#include "core/documents/doc_save.h"
+#include "core/documents/sheet_layout.h"
+#include "core/documents/sheet_ops.h"
+#include "doc_io_fixture.h"
+#include "support/qt_printers.h"
+
+namespace lks::test {
+namespace {
+
+class DocSaveTest : public DocIoTest {
+ protected:
+  // A new document file, listed, selected and loaded into the sheets.
+  QString NewLoadedDoc() {
+    const NewDocRecord doc = CreateDocRecord();
+    EXPECT_TRUE(doc.ok);
+    EXPECT_TRUE(LoadDocList());
+    EXPECT_TRUE(LoadDocIntoSheets());
+    return doc.key;
+  }
+  Sheet& Format() { return Docs().Format(); }
+};
+
+TEST_F(DocSaveTest, ARecordDeletedElsewhereIsAddedAgainUnderItsKey) {
+  const QString key = NewLoadedDoc();
+  {
+    DbHandle h;
+    ASSERT_TRUE(OpenForWrite(h));
+    ASSERT_EQ(SeekKey(*h.recordset, QStringLiteral("qIduIDX"), key), SeekResult::Found);
+    ASSERT_TRUE(h.recordset->Delete());
+    CloseTable(h, CloseMode::Commit);
+  }
+  EXPECT_FALSE(LoadDocIntoSheets());
+  SetCellText(Format(), 1, FormatRow::kTitle, QStringLiteral("復活"));
+  EXPECT_TRUE(SaveDocFromSheets());
+  EXPECT_EQ(FieldOf(key, QStringLiteral("qAnken")).toString(), "復活");
+  EXPECT_EQ(GetCellText(Docs().List(), list_col::kTitle, 1), "復活");
+}
+
+TEST_F(DocSaveTest, AnEstimateDateThatIsNoDateSavesZeroButListsItsText) {
+  const QString key = NewLoadedDoc();
+  SetCellText(Docs().DocKind(doc_kind::kEstimate), 1, tab_row::kDate, QStringLiteral("未定"));
+  ASSERT_TRUE(SaveDocFromSheets());
+  EXPECT_EQ(FieldOf(key, QStringLiteral("lDteMit")).toInt(), 0);
+  EXPECT_EQ(GetCellText(Docs().List(), list_col::kEstimateDate, 1), "未定");
+}
+
+TEST_F(DocSaveTest, AStoredTaxKindOutOfRangeLoadsAsItemOne) {
+  const QString key = NewLoadedDoc();
+  SetField(key, QStringLiteral("lTaxKnd"), 9);
+  SetComboIndex(Format(), 1, FormatRow::kTaxKind, 4);
+  ASSERT_TRUE(LoadDocIntoSheets());
+  EXPECT_EQ(GetComboIndex(Format(), 1, FormatRow::kTaxKind), 1);
+  EXPECT_TRUE(App().EventsEnabled);
+}
+
+TEST_F(DocSaveTest, AFailedSaveLeavesRecordAndListRowAsTheyWere) {
+  const QString key = NewLoadedDoc();
+  const QString before = ReadClip(Docs().List(), 1, 15, 1, 1);
+  // 案件名 is a field of 60 characters.
+  SetCellText(Format(), 1, FormatRow::kTitle, QString(61, QLatin1Char('x')));
+  ASSERT_EQ(GetCellText(Format(), 1, FormatRow::kTitle).size(), 61);
+  EXPECT_FALSE(SaveDocFromSheets());
+  EXPECT_EQ(FieldOf(key, QStringLiteral("qAnken")).toString(), "");
+  EXPECT_EQ(ReadClip(Docs().List(), 1, 15, 1, 1), before);
+}
+
+TEST_F(DocSaveTest, EveryFieldSurvivesSaveAndLoad) {
+  const QString key = NewLoadedDoc();
+  Sheet& f = Format();
+  SetCellText(f, 1, FormatRow::kTitle, QStringLiteral("本社改装工事"));
+  SetCellText(f, 1, FormatRow::kMemo1, QStringLiteral("覚書A"));
+  SetCellText(f, 1, FormatRow::kMemo2, QStringLiteral("覚書B"));
+  SetCellText(f, 1, FormatRow::kEra, QStringLiteral("1"));
+  SetComboIndex(f, 1, FormatRow::kTaxKind, 4);  // 外税四捨五入
+  SetCellText(f, 1, FormatRow::kTaxRate, QStringLiteral("10"));
+  SetCellText(f, 4, FormatRow::kPrintSetting, QStringLiteral("3"));
+  SetCellText(f, 1, FormatRow::kLinesPerPage, QStringLiteral("15"));
+  SetComboIndex(f, 1, FormatRow::kDigitsQuantity, 3);
+  SetComboIndex(f, 1, FormatRow::kDigitsUnitPrice, 2);
+  SetComboIndex(f, 1, FormatRow::kDigitsAmount, 1);
+  SetComboIndex(f, 1, FormatRow::kDigitsTaxRate, 4);
+  SetComboIndex(f, 1, FormatRow::kDigitsRate, 5);
+  SetCellText(f, 1, FormatRow::kDiscountToCost, QStringLiteral("1"));
+  SetCellText(f, 1, FormatRow::kDiscountToGross, QString());
+  SetComboIndex(f, 1, FormatRow::kResult, 2);
+  SetComboIndex(f, 1, FormatRow::kPresentedRounding, 7);
+  SetCellText(f, 4, FormatRow::kCompanyStyle, QStringLiteral("2"));
+  const QStringList customer = {"A-01", "100-0001", "東京都千代田区", "一丁目",
+                                "株式会社テスト", "営業部", "山田様", "a@example.jp"};
+  for (int r = 1; r <= 8; ++r) SetCellText(Docs().Customer(), 1, r, customer[r - 1]);
+  SetCellText(Docs().DocKind(doc_kind::kEstimate), 1, tab_row::kDate, QStringLiteral("2024/07/01"));
+  SetCellText(Docs().DocKind(doc_kind::kInvoice), 1, tab_row::kText1, QStringLiteral("請求文"));
+  Sheet& d = Docs().Detail();
+  // As the screen does after a load: the row gets its type.
+  ApplyRowType(d, RowType::Normal, 1);
+  SetCellText(d, DetailCol::kName1, 1, QStringLiteral("床材"));
+  SetCellText(d, DetailCol::kQuantity, 1, QStringLiteral("3"));
+  SetCellText(d, DetailCol::kUnitPrice, 1, QStringLiteral("1,000"));
+  SetCellText(d, DetailCol::kCostPrice, 1, QStringLiteral("700"));
+  CalcDetailRow(d, f, 1);
+  ASSERT_EQ(GetCellText(d, DetailCol::kAmount, 1), "3000") << ReadClip(d, 1, 15, 1, 1).toStdString();
+  SetCellText(Docs().Remarks(), 1, 2, QStringLiteral("備考二行目"));
+
+  auto snapshot = [&] {
+    QStringList s;
+    s << ReadClip(f, 1, 1, 1, FormatRow::kCount) << ReadClip(f, 4, 4, 1, FormatRow::kCount);
+    s << ReadClip(Docs().Customer(), 1, 1, 1, 8);
+    for (int k = 1; k <= doc_kind::kCount; ++k)
+      s << ReadClip(Docs().DocKind(k), 1, 1, 1, tab_row::kCount);
+    s << ReadClip(d, 1, DetailCol::kStoredCount, 1, 3) << ReadClip(Docs().Remarks(), 1, 1, 1, 3);
+    return s;
+  };
+  const QStringList saved = snapshot();
+  ASSERT_TRUE(SaveDocFromSheets());
+  Docs().SetUp();
+  ASSERT_TRUE(LoadDocList());
+  ASSERT_TRUE(LoadDocIntoSheets());
+  EXPECT_EQ(snapshot(), saved);
+
+  Sheet& list = Docs().List();
+  EXPECT_EQ(ReadClip(list, 1, 15, 1, 1),
+            "本社改装工事\t覚書A\t覚書B\t○\tA-01\t株式会社テスト\t営業部\t山田様\t2024/07/01\t1\t"
+            "3,300\t3,000\t300\t2024/06/15\t" + key);
+  EXPECT_EQ(FieldOf(key, QStringLiteral("lDteMit")).toInt(), 20240701);
+  EXPECT_EQ(FieldOf(key, QStringLiteral("cMnyInc")).toLongLong(), 3300 * 10000LL);
+  EXPECT_EQ(FieldOf(key, QStringLiteral("bEra")).toInt(), 0);
+  EXPECT_EQ(FieldOf(key, QStringLiteral("lPrf")).toInt(), 3);
+}
+
+}  // namespace
+}  // namespace lks::test
