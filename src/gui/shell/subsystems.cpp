@@ -3,6 +3,8 @@
 // adds its Register...() call (RegisterCommand for its codes) and fills in
 // its entries of Hooks() (core/shell/shell_hooks.h); an entry left empty is
 // reported to the user as not ready.
+#include "core/documents/data_dispatch.h"
+#include "core/files/new_doc.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/screens.h"
 #include "core/shell/shell_hooks.h"
@@ -24,6 +26,10 @@ void InstallSubsystems() {
   // through the LoadData / SaveData dispatchers with "dt1" and "dt2").
   hooks.ApplyDefaults = [] { ApplySettingsDefaults(); };
   hooks.JumpStep = [] { return Settings().Initial.JumpStep; };
+  // Load and save dispatchers of every stored kind, defaults, initial masters.
+  InstallDataSubsystem();
+  // Document file operations.
+  RegisterNewDocCommand();
 }
 
 void MountSubsystemScreens(MainWindow* main) {

@@ -41,8 +41,14 @@ TEST_F(MainWindowTest, StartReachesTheMainWindowOnTheListScreen) {
   EXPECT_EQ(main->objectName(), "Aaa1");
   EXPECT_TRUE(main->isVisible());
   EXPECT_EQ(shell_.Menu(), nullptr);  // the initial menu is unloaded
+  // Every data subsystem is installed: the first start finds an empty
+  // group and creates its first document file.
   ASSERT_EQ(answers_.boxes.size(), 1);
-  EXPECT_EQ(answers_.Last().title, "■ 準備中 ■");
+  EXPECT_EQ(answers_.Last().title, "■ 書類ファイル新規作成 ■");
+  EXPECT_EQ(answers_.Last().text,
+            "現在のグループ（「＜グループ－１＞」）に書類ファイルが登録されていませんので、"
+            "書類ファイルを一つ新規作成します。");
+  EXPECT_EQ(Hooks().ListRowCount(), 1);
   for (const char* name : {"Aas1", "Aaf1", "Aao1", "Aam1", "Aar1"})
     EXPECT_NE(Find<QWidget>(main, name), nullptr) << name;
   EXPECT_EQ(Find<QStackedWidget>(main, "screens")->currentWidget(), Find<QWidget>(main, "Aas1"));
