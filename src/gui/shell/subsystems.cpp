@@ -22,9 +22,7 @@ void InstallSubsystems() {
   // Data store.
   hooks.CreateDataFile = [](int i) { return CreateDataFile(i); };
   hooks.FileErrorRetry = [](const QString& word) { return FileErrorRetry(word); };
-  // Initial and screen settings (the files themselves are read and written
-  // through the LoadData / SaveData dispatchers with "dt1" and "dt2").
-  hooks.ApplyDefaults = [] { ApplySettingsDefaults(); };
+  // Initial settings: documents passed by a jump move in the list.
   hooks.JumpStep = [] { return Settings().Initial.JumpStep; };
   // Load and save dispatchers of every stored kind, defaults, initial masters.
   InstallDataSubsystem();
