@@ -1,22 +1,12 @@
 #include "core/calc/decimal_text.h"
 
+#include "core/shell/text_utils.h"
+
 namespace lks {
 
 namespace {
 
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-// Adds 1 to a non-empty string of decimal digits.
-QString IncrementDigits(QString digits) {
-  for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-    if (digits[i] != QLatin1Char('9')) {
-      digits[i] = QChar(digits[i].unicode() + 1);
-      return digits;
-    }
-    digits[i] = QLatin1Char('0');
-  }
-  return QLatin1Char('1') + digits;
-}
 
 // True when no digit of text is other than 0 (the empty text included).
 bool StandsForZero(QStringView text) {

@@ -55,18 +55,6 @@ InputCheck CheckNumber(const CellFormat& format, const QString& text) {
                                                             : InputCheck::Intermediate;
 }
 
-// Adds one to a string of decimal digits.
-QString Increment(QString digits) {
-  for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-    if (digits[i] != QLatin1Char('9')) {
-      digits[i] = QChar(digits[i].unicode() + 1);
-      return digits;
-    }
-    digits[i] = QLatin1Char('0');
-  }
-  return QLatin1Char('1') + digits;
-}
-
 QString ShownNumber(const NumberParts& parts, int places, bool separator) {
   QString fraction = parts.fraction;
   bool roundUp = false;
@@ -76,7 +64,7 @@ QString ShownNumber(const NumberParts& parts, int places, bool separator) {
   }
   fraction = fraction.leftJustified(places, QLatin1Char('0'));
   QString digits = parts.whole + fraction;
-  if (roundUp) digits = Increment(digits);
+  if (roundUp) digits = IncrementDigits(digits);
   QString whole = digits.left(digits.size() - places);
   fraction = digits.right(places);
   qsizetype zeros = 0;

@@ -52,6 +52,17 @@ QString LeftShiftJisBytes(const QString& text, int maxBytes) {
   return text;
 }
 
+QString IncrementDigits(QString digits) {
+  for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+    if (digits[i] != QLatin1Char('9')) {
+      digits[i] = QChar(digits[i].unicode() + 1);
+      return digits;
+    }
+    digits[i] = QLatin1Char('0');
+  }
+  return QLatin1Char('1') + digits;
+}
+
 QString ToFullWidth(const QString& text) {
   QString out = text;
   for (QChar& c : out) {

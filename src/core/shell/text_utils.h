@@ -14,6 +14,9 @@ int ShiftJisLength(const QString& text);
 // The longest leading part of text whose CP932 form has at most maxBytes bytes.
 QString LeftShiftJisBytes(const QString& text, int maxBytes);
 
+// A string of decimal digits plus one ("199" -> "200", "99" -> "100").
+QString IncrementDigits(QString digits);
+
 // Half-width letters and digits become their full-width forms.
 QString ToFullWidth(const QString& text);
 
