@@ -36,6 +36,9 @@ inline constexpr bool IsInput(int col) {
 }
 }  // namespace DetailCol
 
+// Bytes of 品名１ on every row but a memo row.
+inline constexpr int kDetailItemNameBytes = 60;
+
 // Rows of the format sheet (Aaf1). The value is in column 1.
 namespace FormatRow {
 inline constexpr int kTitle = 1;               // 案件名

@@ -12,7 +12,6 @@ namespace lks {
 
 namespace {
 
-constexpr int kItemNameBytes = 60;
 // Lines per page assumed for the row headers when the document's is out of range.
 constexpr int kFallbackLinesPerPage = 20;
 
@@ -33,7 +32,7 @@ CellFormat ColumnFormat(int col) {
     f.align = CellAlign::Center;
     f.backColor = RowTypeColor(RowType::Normal);
   } else if (col == DetailCol::kName1) {
-    f.byteLimit = kItemNameBytes;
+    f.byteLimit = kDetailItemNameBytes;
   } else if (IsNumberColumn(col)) {
     f.kind = CellKind::Decimal;
     if (IsComputed(col)) {
@@ -56,7 +55,7 @@ CellFormat RowTypeFormat(CellFormat f, RowType type, int col) {
     return f;
   }
   if (col == DetailCol::kName1) {
-    f.byteLimit = type == RowType::Memo ? App().MemoRowBytes : kItemNameBytes;
+    f.byteLimit = type == RowType::Memo ? App().MemoRowBytes : kDetailItemNameBytes;
     return f;
   }
   if (type == RowType::Normal) return f;

@@ -1,11 +1,16 @@
 #include "core/documents/doc_load.h"
 
+#include "core/calc/detail_calc.h"
+#include "core/calc/detail_settings.h"
+#include "core/calc/detail_sheet.h"
 #include "core/calc/fixed.h"
+#include "core/calc/row_type.h"
 #include "core/documents/doc_fields.h"
 #include "core/documents/doc_record.h"
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
+#include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
 #include "core/store/access.h"
 #include "core/store/data_files.h"
@@ -102,6 +107,33 @@ bool LoadDocIntoSheets() {
   CloseTable(h, CloseMode::Leave);
   App().EventsEnabled = true;
   return ok;
+}
+
+void PrepareLoadedDoc(DocumentSheets& docs) {
+  const InitialSettings& initial = Settings().Initial;
+  Sheet& format = docs.Format();
+  Sheet& detail = docs.Detail();
+  const bool events = App().EventsEnabled;
+  App().EventsEnabled = false;
+  SetTaxRateDigits(format);
+  docs.Customer().SetKanjiInput(CellRange::Row(customer_row::kNumber), initial.KanjiInput[0]);
+  docs.Customer().SetKanjiInput(CellRange::Row(customer_row::kZip), initial.KanjiInput[1]);
+  RefreshDetailSheet(detail, format, DetailDefaultsFrom(initial),
+                     DetailRefresh::RowHeaders | DetailRefresh::ColumnHeadings |
+                         DetailRefresh::InputModes | DetailRefresh::Digits |
+                         DetailRefresh::TaxColumn);
+  for (int row = 1; row <= detail.MaxRows(); ++row) {
+    if (const auto type = RowTypeOfCode(GetCellText(detail, DetailCol::kRowType, row)))
+      ApplyRowType(detail, *type, row);
+  }
+  const int last = FindLastDetailRow(detail, 0).lastRow;
+  if (last < detail.MaxRows())
+    detail.SetByteLimit(CellRange::Block(DetailCol::kName1, last + 1, DetailCol::kName1,
+                                         detail.MaxRows()),
+                        kDetailItemNameBytes);
+  ActivateCell(detail, DetailCol::kName1, 1);
+  ActivateCell(docs.Remarks(), remarks_col::kText, 1);
+  App().EventsEnabled = events;
 }
 
 }  // namespace lks

@@ -1,5 +1,6 @@
 #include "core/documents/shell_links.h"
 
+#include "core/documents/doc_load.h"
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
@@ -16,6 +17,7 @@ void InstallDocumentShellHooks(DocumentSheets& sheets) {
     return list.MaxRows() > 0 ? list.ActiveRow() : 0;
   };
   hooks.SelectListRow = [docs](int row) { ActivateCell(docs->List(), list_col::kTitle, row); };
+  hooks.PrepareLoadedDoc = [docs] { PrepareLoadedDoc(*docs); };
   hooks.StoreColumnWidths = [docs] { docs->StoreColumnWidths(); };
   hooks.CustomerMailAddress = [docs] {
     return GetCellText(docs->Customer(), header_col::kValue, customer_row::kMail);

@@ -133,5 +133,41 @@ TEST_F(DocSaveTest, EveryFieldSurvivesSaveAndLoad) {
   EXPECT_EQ(FieldOf(key, QStringLiteral("lPrf")).toInt(), 3);
 }
 
+TEST_F(DocSaveTest, PreparingALoadedDocumentAppliesRowTypesAndLimitsWithoutRecomputing) {
+  const QString key = NewLoadedDoc();
+  // Stored columns as another PC left them: a normal row whose amount does
+  // not match its quantity and price, a subtotal, a memo, and an unknown code.
+  const QStringList codes = {"+", "S", "/", "X"};
+  const QStringList fields = DetailClipFields();
+  SetField(key, fields[DetailCol::kRowType - 1], codes.join(QStringLiteral("\r\n")));
+  SetField(key, fields[DetailCol::kQuantity - 1], QStringLiteral("3"));
+  SetField(key, fields[DetailCol::kUnitPrice - 1], QStringLiteral("1000"));
+  SetField(key, fields[DetailCol::kAmount - 1], QStringLiteral("999"));
+  SetField(key, QStringLiteral("lKtaTax"), 3);  // two decimal places
+  Settings().Initial.KanjiInput[0] = true;
+  Settings().Initial.KanjiInput[1] = false;
+  ASSERT_TRUE(LoadDocIntoSheets());
+  PrepareLoadedDoc(Docs());
+
+  Sheet& d = Docs().Detail();
+  EXPECT_EQ(GetCellText(d, DetailCol::kAmount, 1), "999");
+  EXPECT_EQ(Format().Format(1, FormatRow::kTaxRate).decimalPlaces, 2);
+  EXPECT_EQ(d.Format(DetailCol::kRowType, 2).backColor, RowTypeColor(RowType::Subtotal));
+  EXPECT_TRUE(d.Locked(DetailCol::kQuantity, 2));
+  EXPECT_FALSE(d.Locked(DetailCol::kQuantity, 1));
+  EXPECT_EQ(d.Format(DetailCol::kName1, 3).byteLimit, App().MemoRowBytes);
+  // The unknown row keeps what the load gave it; the rows below the last
+  // used one take the item-name limit.
+  EXPECT_EQ(d.Format(DetailCol::kName1, 4).byteLimit, App().MemoRowBytes);
+  EXPECT_EQ(d.Format(DetailCol::kName1, 5).byteLimit, kDetailItemNameBytes);
+  EXPECT_EQ(d.Format(DetailCol::kName1, d.MaxRows()).byteLimit, kDetailItemNameBytes);
+  EXPECT_EQ(d.Text(0, 1), "P01-01");
+  EXPECT_TRUE(Docs().Customer().Format(1, customer_row::kNumber).kanjiInput);
+  EXPECT_FALSE(Docs().Customer().Format(1, customer_row::kZip).kanjiInput);
+  EXPECT_EQ(d.ActiveRow(), 1);
+  EXPECT_EQ(d.ActiveCol(), DetailCol::kName1);
+  EXPECT_TRUE(App().EventsEnabled);
+}
+
 }  // namespace
 }  // namespace lks::test
