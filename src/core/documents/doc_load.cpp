@@ -80,7 +80,14 @@ void FillDetailAndRemarks(FieldSource& in, DocumentSheets& docs) {
   detail.SetMaxRows(rows);
   detail.SetByteLimit(CellRange::Column(DetailCol::kName1), App().MemoRowBytes);
   const QStringList fields = DetailClipFields();
-  for (int col = 1; col <= DetailCol::kStoredCount; ++col)
+  // The rows were just made as blank normal rows. A document file that was
+  // never saved stores no row types; clearing column 1 would leave rows of
+  // no type, which compute nothing, so its codes are written over the
+  // fresh rows instead.
+  const QString types = in.Get<QString>(fields[DetailCol::kRowType - 1]);
+  if (!types.isEmpty())
+    detail.SetClipText(DetailCol::kRowType, 1, DetailCol::kRowType, rows, types);
+  for (int col = DetailCol::kRowType + 1; col <= DetailCol::kStoredCount; ++col)
     WriteClip(detail, col, col, 1, rows, 0, in.Get<QString>(fields[col - 1]));
   Sheet& remarks = docs.Remarks();
   WriteClip(remarks, 1, 1, 1, RemarkRowCount(), 0, in.Text("qClpAar"));

@@ -147,6 +147,7 @@ void SheetDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) con
       sheet_->EditRow() == SheetModel::Row(index))
     sheet_->CancelEdit();
   forwarded_ = nullptr;
+  if (editor_ == editor) editor_ = nullptr;
   QStyledItemDelegate::destroyEditor(editor, index);
 }
 

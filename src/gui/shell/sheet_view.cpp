@@ -212,6 +212,10 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
 }
 
 void SheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // Enter commits the edit, and a recalculation caused by that commit may
+  // already have closed the editor (OnCellsUpdated) before the delegate asks
+  // for it to be closed.
+  if (editor != delegate_->CurrentEditor()) return;
   QTableView::closeEditor(editor, hint);
   if (sheet_->EditModePermanent() && hint != QAbstractItemDelegate::RevertModelCache)
     QTimer::singleShot(0, this, &SheetView::EnsureEditing);

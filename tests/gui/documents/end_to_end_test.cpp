@@ -1,0 +1,189 @@
+// A user's first day, through the real windows offscreen: an empty data
+// folder, "stt", the list with its first document file, typing a detail row,
+// saving, closing, and starting again to find the same document.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QTest>
+#include <memory>
+
+#include "core/calc/detail_layout.h"
+#include "core/documents/document_sheets.h"
+#include "core/documents/sheet_layout.h"
+#include "core/documents/sheet_ops.h"
+#include "core/masters/settings_files.h"
+#include "core/shell/app_state.h"
+#include "core/shell/commands.h"
+#include "core/shell/shell_hooks.h"
+#include "core/shell/startup.h"
+#include "core/store/data_files.h"
+#include "gui/documents/document_screens.h"
+#include "gui/documents/install_documents.h"
+#include "gui/shell/gui_shell.h"
+#include "gui/shell/sheet_view.h"
+#include "support/fake_environment.h"
+#include "support/scripted_answerer.h"
+#include "support/temp_folder.h"
+#include "support/temp_settings.h"
+
+namespace lks::test {
+namespace {
+
+// One run of the program: fresh application state, the real windows and
+// every box answered by script. Destroying it is the end of the process.
+struct ProgramRun {
+  struct CleanState {
+    CleanState() {
+      App() = AppState();
+      Hooks() = ShellHooks();
+      ClearCommandHandlers();
+    }
+  };
+  ~ProgramRun() {
+    ReleaseSingleInstance();
+    ClearCommandHandlers();
+    Hooks() = ShellHooks();
+  }
+  CleanState clean;  // before the shell registers its commands
+  gui::GuiShell shell{false};
+  ScriptedAnswerer answers;  // installed after the shell's own boxes
+};
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  EndToEndTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), ProgramFolder()) {}
+
+  QString ProgramFolder() {
+    QString p = program_.Path();
+    p.chop(1);
+    return p;
+  }
+
+  // Starts the program, presses "stt" and returns the main window.
+  gui::MainWindow* Enter() {
+    run_ = std::make_unique<ProgramRun>();
+    EXPECT_TRUE(StartApplication());
+    gui::InitialMenu* menu = run_->shell.Menu();
+    if (!menu) return nullptr;
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::qWait(10);
+    QTest::mouseClick(menu->findChild<QWidget*>(QStringLiteral("stt")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gui::MainWindow* main = run_->shell.Main();
+    if (!main) return nullptr;
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+    return main;
+  }
+
+  // Closes the main window and ends the run; the next start finds nothing
+  // of it in memory but what it stored.
+  void Close(gui::MainWindow* main) {
+    main->close();
+    EXPECT_TRUE(run_->shell.Ended());
+    run_.reset();
+    Docs().SetUp();
+    ApplySettingsDefaults();
+  }
+
+  void Trigger(gui::MainWindow* main, const char* action) {
+    auto* a = main->findChild<QAction*>(QString::fromLatin1(action));
+    ASSERT_NE(a, nullptr) << action;
+    a->trigger();
+    QApplication::processEvents();
+  }
+
+  // Types into a cell of the detail screen as a person does: the cell made
+  // active, the text keyed in, Enter.
+  static void TypeInto(SheetView* view, int col, int row, const QString& text) {
+    view->setFocus();
+    ActivateCell(Docs().Detail(), col, row);
+    QApplication::processEvents();
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : view;
+    for (QChar c : text) QTest::keyClick(target, c.toLatin1());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : view,
+                    Qt::Key_Return);
+    QApplication::processEvents();
+  }
+
+  // What the detail view shows in a cell.
+  static QString Shown(SheetView* view, int col, int row) {
+    return view->model()->index(row - 1, col - 1).data(Qt::DisplayRole).toString();
+  }
+
+  static QString ListCells(int col1, int col2) {
+    return ReadClip(Docs().List(), col1, col2, 1, 1);
+  }
+
+  TempFolder program_;
+  FakeEnvironment env_;
+  TempSettings settings_;
+  std::unique_ptr<ProgramRun> run_;
+};
+
+TEST_F(EndToEndTest, AFirstDayFromAnEmptyFolderToAReloadedDocument) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+
+  // The data folder now holds CommonDb, the 50 group files and both
+  // settings files.
+  for (int i = 0; i <= App().MaxGroups; ++i)
+    EXPECT_TRUE(QFileInfo::exists(App().DataFilePaths[i])) << App().DataFilePaths[i].toStdString();
+  EXPECT_EQ(App().MaxGroups, 50);
+  EXPECT_TRUE(QFileInfo::exists(InitialSettingsPath()));
+  EXPECT_TRUE(QFileInfo::exists(ScreenSettingsPath()));
+  ASSERT_EQ(run_->answers.boxes.size(), 1);
+  EXPECT_EQ(run_->answers.Last().title, "■ 書類ファイル新規作成 ■");
+
+  // One new document file: no result yet, made and estimated today.
+  ASSERT_EQ(Docs().List().MaxRows(), 1);
+  EXPECT_EQ(GetCellText(Docs().List(), list_col::kResult, 1), "－");
+  EXPECT_EQ(GetCellText(Docs().List(), list_col::kEstimateDate, 1), "2024/06/15");
+  EXPECT_EQ(GetCellText(Docs().List(), list_col::kUpdated, 1), "2024/06/15");
+  const QString key = GetCellText(Docs().List(), list_col::kKey, 1);
+  ASSERT_FALSE(key.isEmpty());
+
+  QTest::keyClick(main, Qt::Key_F12, Qt::ControlModifier);
+  ASSERT_EQ(main->ShownScreen(), "aam");
+  SheetView* view = ProgramScreens()->View(QStringLiteral("aam"));
+  ASSERT_NE(view, nullptr);
+  TypeInto(view, DetailCol::kQuantity, 1, QStringLiteral("3"));
+  TypeInto(view, DetailCol::kUnitPrice, 1, QStringLiteral("1000"));
+  TypeInto(view, DetailCol::kCostPrice, 1, QStringLiteral("700"));
+  EXPECT_TRUE(App().DocModified);
+  EXPECT_EQ(Shown(view, DetailCol::kAmount, 1), "3,000");
+  EXPECT_EQ(Shown(view, DetailCol::kCostAmount, 1), "2,100");
+  EXPECT_EQ(Shown(view, DetailCol::kGrossPrice, 1), "300");
+  EXPECT_EQ(Shown(view, DetailCol::kGrossAmount, 1), "900");
+  EXPECT_EQ(Shown(view, DetailCol::kGrossRate, 1), "30.00");
+
+  Trigger(main, "tbr_sve");
+  EXPECT_FALSE(App().DocModified);
+  // A new document is 内税 (rounded half up) at 5 %: 3,000 holds 143 of tax.
+  EXPECT_EQ(ListCells(list_col::kTotalWithTax, list_col::kTax), "3,000\t2,857\t143");
+  Close(main);
+
+  main = Enter();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(run_->answers.boxes.isEmpty());  // the group is no longer empty
+  ASSERT_EQ(Docs().List().MaxRows(), 1);
+  EXPECT_EQ(GetCellText(Docs().List(), list_col::kKey, 1), key);
+  EXPECT_EQ(ListCells(list_col::kTotalWithTax, list_col::kTax), "3,000\t2,857\t143");
+  QTest::keyClick(main, Qt::Key_F12, Qt::ControlModifier);
+  ASSERT_EQ(main->ShownScreen(), "aam");
+  view = ProgramScreens()->View(QStringLiteral("aam"));
+  EXPECT_EQ(Shown(view, DetailCol::kQuantity, 1), "3.0");
+  EXPECT_EQ(Shown(view, DetailCol::kUnitPrice, 1), "1,000");
+  EXPECT_EQ(Shown(view, DetailCol::kAmount, 1), "3,000");
+  EXPECT_EQ(Shown(view, DetailCol::kCostPrice, 1), "700");
+  EXPECT_EQ(Shown(view, DetailCol::kGrossAmount, 1), "900");
+  EXPECT_EQ(Shown(view, DetailCol::kRowType, 1), "+");
+  EXPECT_FALSE(App().DocModified);
+  Close(main);
+}
+
+}  // namespace
+}  // namespace lks::test
