@@ -124,6 +124,17 @@ void BM_LoadAax500Rows(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAax500Rows)->Unit(benchmark::kMillisecond);
 
+// What opening a document file on a screen does after "aax": row types,
+// digits, headings and limits applied to the 500 rows.
+void BM_LoadAndPrepare500Rows(benchmark::State& state) {
+  Data();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LoadDocIntoSheets());
+    PrepareLoadedDoc(Docs());
+  }
+}
+BENCHMARK(BM_LoadAndPrepare500Rows)->Unit(benchmark::kMillisecond);
+
 void BM_LoadBareRecord(benchmark::State& state) {
   const QString key = Data().key;
   for (auto _ : state) {

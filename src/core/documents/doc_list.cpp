@@ -10,6 +10,7 @@
 #include "core/shell/app_state.h"
 #include "core/shell/feedback.h"
 #include "core/shell/screens.h"
+#include "core/shell/shell_host.h"
 #include "core/store/access.h"
 #include "core/store/data_files.h"
 
@@ -88,6 +89,7 @@ bool LoadDocList() {
   list.SetMaxRows(rows);
   if (rows > 0) ActivateCell(list, 1, rows);
   list.ResumeRepaint();
+  if (rows > 0) Host().SetListSheetVisible(true);
   ShowListPosition(rows);
   CurrentFeedback().Progress(ProgressStep::End, 0);
   return ok;

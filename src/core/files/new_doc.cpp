@@ -39,6 +39,8 @@ void NewDoc() {
     list.SetMaxRows(row);
     WriteClip(list, 1, list_col::kCount, row, row, 0, doc.listText + doc.key);
     ActivateCell(list, list_col::kTitle, row);
+    // The list of an empty group was hidden; it has a row to show now.
+    Host().SetListSheetVisible(true);
     ShowListPosition(row);
     if (IsDocScreen(Host().ShownScreen())) LoadSelectedDoc();
   }

@@ -140,6 +140,7 @@ TEST_F(EndToEndTest, AFirstDayFromAnEmptyFolderToAReloadedDocument) {
 
   // One new document file: no result yet, made and estimated today.
   ASSERT_EQ(Docs().List().MaxRows(), 1);
+  EXPECT_TRUE(ProgramScreens()->View(QStringLiteral("aas"))->isVisible());
   EXPECT_EQ(GetCellText(Docs().List(), list_col::kResult, 1), "－");
   EXPECT_EQ(GetCellText(Docs().List(), list_col::kEstimateDate, 1), "2024/06/15");
   EXPECT_EQ(GetCellText(Docs().List(), list_col::kUpdated, 1), "2024/06/15");
@@ -171,6 +172,7 @@ TEST_F(EndToEndTest, AFirstDayFromAnEmptyFolderToAReloadedDocument) {
   EXPECT_TRUE(run_->answers.boxes.isEmpty());  // the group is no longer empty
   ASSERT_EQ(Docs().List().MaxRows(), 1);
   EXPECT_EQ(GetCellText(Docs().List(), list_col::kKey, 1), key);
+  EXPECT_TRUE(ProgramScreens()->View(QStringLiteral("aas"))->isVisible());
   EXPECT_EQ(ListCells(list_col::kTotalWithTax, list_col::kTax), "3,000\t2,857\t143");
   QTest::keyClick(main, Qt::Key_F12, Qt::ControlModifier);
   ASSERT_EQ(main->ShownScreen(), "aam");
