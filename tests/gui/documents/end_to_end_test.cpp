@@ -187,5 +187,58 @@ TEST_F(EndToEndTest, AFirstDayFromAnEmptyFolderToAReloadedDocument) {
   Close(main);
 }
 
+TEST_F(EndToEndTest, MovingBetweenDocumentFilesAsksToSaveAndShowsEachOne) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  QTest::keyClick(main, Qt::Key_F12, Qt::ControlModifier);
+  ASSERT_EQ(main->ShownScreen(), "aam");
+  SheetView* view = ProgramScreens()->View(QStringLiteral("aam"));
+  TypeInto(view, DetailCol::kName1, 1, QStringLiteral("first"));
+
+  // A new document file from the detail screen: the changes are saved on
+  // Yes, and the new, empty document file is shown.
+  run_->answers.Answer(MsgAnswer::Yes);
+  Trigger(main, "mnu_fil_new");
+  EXPECT_EQ(run_->answers.Last().title, "■ 保存 ■");
+  EXPECT_EQ(run_->answers.Last().text, "保存されていません。\r保存しますか？");
+  ASSERT_EQ(Docs().List().MaxRows(), 2);
+  EXPECT_EQ(Docs().List().ActiveRow(), 2);
+  EXPECT_EQ(Shown(view, DetailCol::kName1, 1), "");
+  EXPECT_EQ(Shown(view, DetailCol::kRowType, 1), "+");
+  TypeInto(view, DetailCol::kName1, 1, QStringLiteral("second"));
+
+  // Back to the first: No drops the typing, and the first one is shown.
+  const int boxes = int(run_->answers.boxes.size());
+  run_->answers.Answer(MsgAnswer::No);
+  Trigger(main, "mnu_m01");
+  EXPECT_EQ(run_->answers.boxes.size(), boxes + 1);
+  EXPECT_EQ(Docs().List().ActiveRow(), 1);
+  EXPECT_EQ(Shown(view, DetailCol::kName1, 1), "first");
+  EXPECT_FALSE(App().DocModified);
+  Trigger(main, "mnu_m11");
+  EXPECT_EQ(run_->answers.boxes.size(), boxes + 1);  // nothing to save
+  EXPECT_EQ(Shown(view, DetailCol::kName1, 1), "");
+
+  // Cancel keeps the document file and its changes.
+  TypeInto(view, DetailCol::kName1, 1, QStringLiteral("kept"));
+  run_->answers.Answer(MsgAnswer::Cancel);
+  Trigger(main, "mnu_m03");
+  EXPECT_EQ(Docs().List().ActiveRow(), 2);
+  EXPECT_EQ(Shown(view, DetailCol::kName1, 1), "kept");
+  EXPECT_TRUE(App().DocModified);
+
+  // Saved, back on the list, refreshed: the list is read again from the file.
+  Trigger(main, "mnu_sve");
+  EXPECT_FALSE(App().DocModified);
+  QTest::keyClick(main, Qt::Key_F11);
+  ASSERT_EQ(main->ShownScreen(), "aas");
+  run_->answers.Answer(MsgAnswer::Yes);
+  Trigger(main, "mnu_upd");
+  EXPECT_EQ(run_->answers.Last().title, "■ 最新の情報に更新 ■");
+  EXPECT_EQ(Docs().List().MaxRows(), 2);
+  EXPECT_EQ(ListCells(list_col::kTitle, list_col::kTitle), "");
+  Close(main);
+}
+
 }  // namespace
 }  // namespace lks::test
