@@ -10,6 +10,7 @@
 #include "core/shell/shell_hooks.h"
 #include "core/store/data_files.h"
 #include "core/store/file_error.h"
+#include "gui/calc/calendar_dialog.h"
 #include "gui/documents/install_documents.h"
 #include "gui/shell/gui_shell.h"
 
@@ -28,6 +29,8 @@ void InstallSubsystems() {
   InstallDataSubsystem();
   // Document file operations.
   RegisterNewDocCommand();
+  // The calendar of the date cells.
+  RegisterCalendarCommand();
 }
 
 void MountSubsystemScreens(MainWindow* main) {

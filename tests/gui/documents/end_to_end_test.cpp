@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "core/calc/detail_layout.h"
@@ -237,6 +239,35 @@ TEST_F(EndToEndTest, MovingBetweenDocumentFilesAsksToSaveAndShowsEachOne) {
   EXPECT_EQ(run_->answers.Last().title, "■ 最新の情報に更新 ■");
   EXPECT_EQ(Docs().List().MaxRows(), 2);
   EXPECT_EQ(ListCells(list_col::kTitle, list_col::kTitle), "");
+  Close(main);
+}
+
+TEST_F(EndToEndTest, TheCalendarOfTheDateRowWritesTheChosenDay) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  QTest::keyClick(main, Qt::Key_F12, Qt::ShiftModifier);
+  ASSERT_EQ(main->ShownScreen(), "aao");
+  Sheet& estimate = Docs().DocKind(doc_kind::kEstimate);
+  ASSERT_EQ(GetCellText(estimate, header_col::kValue, tab_row::kDate), "2024/06/15");
+
+  // The calendar is modal: it is worked once it is up.
+  QString caption;
+  QTimer::singleShot(0, [&caption] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    caption = dialog->windowTitle();
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("yearForward")),
+                      Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+  });
+  estimate.PressButton(header_col::kCalendar, tab_row::kDate);
+  EXPECT_EQ(caption, "■ カレンダ ■");
+  EXPECT_EQ(GetCellText(estimate, header_col::kValue, tab_row::kDate), "2025/06/15");
+  EXPECT_TRUE(App().DocModified);
+
+  estimate.PressButton(header_col::kClear, tab_row::kDate);
+  EXPECT_EQ(GetCellText(estimate, header_col::kValue, tab_row::kDate), "");
+  App().DocModified = false;
   Close(main);
 }
 

@@ -1,0 +1,93 @@
+#include "gui/calc/calendar_dialog.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/calc/calendar_dates.h"
+#include "core/documents/document_links.h"
+#include "core/shell/answerer.h"
+#include "core/shell/commands.h"
+#include "core/shell/environment.h"
+
+namespace lks::gui {
+
+namespace {
+
+QPushButton* AddButton(QBoxLayout* row, const QString& name, const QString& text) {
+  auto* button = new QPushButton(text);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  row->addWidget(button);
+  return button;
+}
+
+}  // namespace
+
+CalendarDialog::CalendarDialog(const QString& dateText, const QDate& today, QWidget* parent)
+    : QDialog(parent), today_(today) {
+  setObjectName(QStringLiteral("Cal1"));
+  setWindowTitle(FrameTitle(QStringLiteral("カレンダ")));
+  setModal(true);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* years = new QHBoxLayout;
+  QPushButton* back = AddButton(years, QStringLiteral("yearBack"), QStringLiteral("<<"));
+  years->addStretch();
+  QPushButton* forward = AddButton(years, QStringLiteral("yearForward"), QStringLiteral(">>"));
+  layout->addLayout(years);
+
+  calendar_ = new QCalendarWidget;
+  calendar_->setObjectName(QStringLiteral("calendar"));
+  calendar_->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+  calendar_->setGridVisible(true);
+  calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  calendar_->setSelectedDate(CalendarOpeningDate(dateText, today));
+  layout->addWidget(calendar_);
+
+  auto* buttons = new QHBoxLayout;
+  QPushButton* ok = AddButton(buttons, QStringLiteral("ok"), QStringLiteral("決定"));
+  QPushButton* cancel = AddButton(buttons, QStringLiteral("cancel"), QStringLiteral("取消"));
+  QPushButton* todayButton = AddButton(buttons, QStringLiteral("today"), QStringLiteral("今日(&T)"));
+  QPushButton* clear = AddButton(buttons, QStringLiteral("clear"), QStringLiteral("クリア(&C)"));
+  ok->setDefault(true);
+  layout->addLayout(buttons);
+
+  connect(back, &QPushButton::clicked, this, [this] { StepYear(-1); });
+  connect(forward, &QPushButton::clicked, this, [this] { StepYear(1); });
+  connect(ok, &QPushButton::clicked, this, [this] { Confirm(CalendarDateText(ShownDate())); });
+  connect(calendar_, &QCalendarWidget::activated, this,
+          [this](QDate date) { Confirm(CalendarDateText(date)); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(todayButton, &QPushButton::clicked, this,
+          [this] { Confirm(CalendarDateText(today_)); });
+  connect(clear, &QPushButton::clicked, this, [this] { Confirm(QString()); });
+}
+
+QDate CalendarDialog::ShownDate() const { return calendar_->selectedDate(); }
+
+void CalendarDialog::StepYear(int years) {
+  const QDate date = ShiftCalendarYear(ShownDate(), years);
+  calendar_->setSelectedDate(date);
+  calendar_->setCurrentPage(date.year(), date.month());
+}
+
+void CalendarDialog::Confirm(const QString& dateText) {
+  dateText_ = dateText;
+  accept();
+}
+
+void RegisterCalendarCommand() {
+  RegisterCommand(QStringLiteral("cal"), [](const QString&) {
+    CalendarRequest& request = Calendar();
+    CalendarDialog dialog(request.dateText, CurrentEnvironment().Now().date(),
+                          QApplication::activeWindow());
+    request.confirmed = dialog.exec() == QDialog::Accepted;
+    if (request.confirmed) request.dateText = dialog.DateText();
+  });
+}
+
+}  // namespace lks::gui

@@ -1,0 +1,80 @@
+// The calendar dialog offscreen: where it opens, the year steps, and what
+// each way of closing it returns.
+#include "gui/calc/calendar_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "support/qt_printers.h"
+
+namespace lks::gui {
+namespace {
+
+const QDate kToday(2024, 6, 15);
+
+void Click(CalendarDialog& dialog, const char* name) {
+  auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+  ASSERT_NE(button, nullptr) << name;
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+TEST(CalendarDialog, CarriesItsCaptionAndButtons) {
+  CalendarDialog dialog(QString(), kToday);
+  EXPECT_EQ(dialog.objectName(), "Cal1");
+  EXPECT_EQ(dialog.windowTitle(), "■ カレンダ ■");
+  const struct { const char* name; const char* text; } buttons[] = {
+      {"yearBack", "<<"}, {"yearForward", ">>"}, {"ok", "決定"},
+      {"cancel", "取消"}, {"today", "今日(&T)"}, {"clear", "クリア(&C)"}};
+  for (const auto& b : buttons)
+    EXPECT_EQ(dialog.findChild<QPushButton*>(b.name)->text(), QString::fromUtf8(b.text));
+  EXPECT_EQ(dialog.ShownDate(), kToday);
+}
+
+TEST(CalendarDialog, YearStepsFromALeapDayAndConfirm) {
+  CalendarDialog dialog(QStringLiteral("2024/02/29"), kToday);
+  Click(dialog, "yearForward");
+  EXPECT_EQ(dialog.ShownDate(), QDate(2025, 2, 28));
+  Click(dialog, "yearBack");
+  Click(dialog, "yearBack");
+  EXPECT_EQ(dialog.ShownDate(), QDate(2023, 2, 28));
+  Click(dialog, "ok");
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.DateText(), "2023/02/28");
+}
+
+TEST(CalendarDialog, EachWayOfClosingReturnsItsDate) {
+  const struct {
+    const char* button;
+    QDialog::DialogCode result;
+    const char* text;
+  } cases[] = {
+      {"today", QDialog::Accepted, "2024/06/15"},
+      {"clear", QDialog::Accepted, ""},
+      {"cancel", QDialog::Rejected, ""},
+  };
+  for (const auto& c : cases) {
+    CalendarDialog dialog(QStringLiteral("2020/01/10"), kToday);
+    Click(dialog, c.button);
+    EXPECT_EQ(dialog.result(), c.result) << c.button;
+    EXPECT_EQ(dialog.DateText(), QString::fromUtf8(c.text)) << c.button;
+  }
+}
+
+TEST(CalendarDialog, ADoubleClickedDayConfirmsAndADayBeyondTheYearsKeptGivesNoText) {
+  CalendarDialog dialog(QStringLiteral("2020/01/10"), kToday);
+  Q_EMIT dialog.findChild<QCalendarWidget*>()->activated(QDate(2020, 1, 22));
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.DateText(), "2020/01/22");
+
+  CalendarDialog late(QStringLiteral("2100/12/31"), kToday);
+  Click(late, "yearForward");
+  Click(late, "ok");
+  EXPECT_EQ(late.result(), QDialog::Accepted);
+  EXPECT_EQ(late.DateText(), "");
+}
+
+}  // namespace
+}  // namespace lks::gui
