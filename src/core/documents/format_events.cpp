@@ -47,8 +47,8 @@ void ScreenEvents::ChooseFormatSetting(int row) {
   const QStringList items = names().mid(0, print ? a.MaxPrintSettings : a.MaxStyles);
   if (items.isEmpty()) return;
   SelectionSpec list;
-  list.title = heading;
-  list.caption = heading + QStringLiteral("を選択してください。");
+  list.columnHeader = heading;
+  list.prompt = heading + QStringLiteral("を選択してください。");
   list.items = items;
   const int current = format.Text(FormatRow::kNumberCol, row).toInt();
   list.initialIndex = current >= 1 && current <= items.size() ? current - 1 : 0;

@@ -21,12 +21,16 @@ struct MessageBoxSpec {
   MsgAnswer defaultAnswer = MsgAnswer::Ok;
 };
 
-// A modal selection list: returns the chosen index (0-based) or -1 on cancel.
+// The shared modal selection list "■ 選択 ■": a prompt above a one-column
+// list. Select returns the chosen index (0-based) or -1 on cancel.
 struct SelectionSpec {
-  QString title;
-  QString caption;
+  QString columnHeader;  // heading of the list's column
+  QString prompt;        // the label above the list
   QStringList items;
-  int initialIndex = 0;
+  int initialIndex = 0;  // the entry selected when the list opens
+  // 1: 95 % of the work area's width; 2: 95 % of its height; 3: both;
+  // -2: 4800 twips high; any other value: the designed size.
+  int sizeMode = 0;
 };
 
 struct FileDialogSpec {

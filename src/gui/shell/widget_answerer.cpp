@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+#include "gui/shell/selection_dialog.h"
 
 namespace lks::gui {
 namespace {
@@ -88,25 +86,9 @@ MsgAnswer WidgetAnswerer::Message(const MessageBoxSpec& spec) {
 }
 
 int WidgetAnswerer::Select(const SelectionSpec& spec) {
-  QDialog dialog(DialogOwner());
-  dialog.setObjectName(QStringLiteral("SelectionList"));
-  dialog.setWindowTitle(spec.title);
-  auto* layout = new QVBoxLayout(&dialog);
-  if (!spec.caption.isEmpty()) layout->addWidget(new QLabel(DisplayText(spec.caption), &dialog));
-  auto* list = new QListWidget(&dialog);
-  list->addItems(spec.items);
-  list->setCurrentRow(qBound(0, spec.initialIndex, int(spec.items.size()) - 1));
-  layout->addWidget(list);
-  auto* buttons = new QDialogButtonBox(&dialog);
-  buttons->addButton(QStringLiteral("決定"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
-  layout->addWidget(buttons);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-  dialog.resize(420, 360);
+  SelectionDialog dialog(spec, DialogOwner());
   if (dialog.exec() != QDialog::Accepted) return -1;
-  return list->currentRow();
+  return dialog.CurrentIndex();
 }
 
 QString WidgetAnswerer::ChooseFolder(const QString& title, const QString& startFolder) {

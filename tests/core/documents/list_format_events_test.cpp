@@ -78,8 +78,8 @@ TEST_F(FormatEvents, ChoosingAStyleWritesItsNameAndNumber) {
 
   ASSERT_EQ(answerer.selections.size(), 1);
   const SelectionSpec& list = answerer.selections.first();
-  EXPECT_EQ(list.title, QStringLiteral("自社名等"));
-  EXPECT_EQ(list.caption, QStringLiteral("自社名等を選択してください。"));
+  EXPECT_EQ(list.columnHeader, QStringLiteral("自社名等"));
+  EXPECT_EQ(list.prompt, QStringLiteral("自社名等を選択してください。"));
   EXPECT_EQ(list.items.size(), 10);  // MaxStyles
   EXPECT_EQ(list.initialIndex, 3);
   EXPECT_EQ(f.Text(FormatRow::kValueCol, FormatRow::kCompanyStyle), QStringLiteral("スタイル7"));
@@ -96,8 +96,8 @@ TEST_F(FormatEvents, ChoosingAPrintSettingCancelledChangesNothing) {
   f.PressButton(format_col::kChoose, FormatRow::kPrintSetting);
 
   ASSERT_EQ(answerer.selections.size(), 1);
-  EXPECT_EQ(answerer.selections.first().title, QStringLiteral("印刷書式"));
-  EXPECT_EQ(answerer.selections.first().caption, QStringLiteral("印刷書式を選択してください。"));
+  EXPECT_EQ(answerer.selections.first().columnHeader, QStringLiteral("印刷書式"));
+  EXPECT_EQ(answerer.selections.first().prompt, QStringLiteral("印刷書式を選択してください。"));
   EXPECT_EQ(answerer.selections.first().initialIndex, 0);  // a number out of range: the first
   EXPECT_EQ(f.Text(FormatRow::kValueCol, FormatRow::kPrintSetting), QStringLiteral("Ａ４分離"));
   EXPECT_EQ(f.Text(FormatRow::kNumberCol, FormatRow::kPrintSetting), QStringLiteral("9"));

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include "core/shell/outside_programs.h"
@@ -12,6 +13,7 @@
 #include "gui/shell/version_dialog.h"
 #include "gui/shell/widget_answerer.h"
 #include "gui/shell/widget_feedback.h"
+#include "gui/shell/window_helpers.h"
 #include "gui_fixture.h"
 
 using namespace lks;
@@ -46,18 +48,25 @@ TEST(WidgetAnswererTest, BoxShowsTitleLinesIconAndJapaneseButtons) {
             MsgAnswer::No);
 }
 
-TEST(WidgetAnswererTest, SelectionListReturnsTheChosenRow) {
+TEST(WidgetAnswererTest, SelectionListShowsPromptHeadingAndGreysAndReturnsTheChosenRow) {
   gui::WidgetAnswerer answerer;
   OnNextModal([](QWidget* w) {
     EXPECT_EQ(w->windowTitle(), "■ 選択 ■");
-    auto* list = w->findChild<QListWidget*>();
+    EXPECT_EQ(w->findChild<QLabel*>("prompt")->text(), "グループを選択してください。");
+    auto* list = w->findChild<QTableWidget*>("list");
     ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->horizontalHeaderItem(0)->text(), "グループ選択");
     EXPECT_EQ(list->currentRow(), 1);
-    list->setCurrentRow(2);
-    for (QPushButton* b : w->findChildren<QPushButton*>())
-      if (b->text() == "決定") b->click();
+    EXPECT_EQ(list->item(0, 0)->background().color(), QColor(0xF8, 0xF8, 0xF8));
+    EXPECT_EQ(list->item(1, 0)->background().color(), QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_GE(w->width(), lks::TwipsToPixelsX(w, 7680));
+    list->setCurrentCell(2, 0);
+    w->findChild<QPushButton*>("ok")->click();
   });
-  EXPECT_EQ(answerer.Select({"■ 選択 ■", "", {"a", "b", "c"}, 1}), 2);
+  EXPECT_EQ(answerer.Select({"グループ選択", "グループを選択してください。", {"a", "b", "c"}, 1}), 2);
+
+  OnNextModal([](QWidget* w) { w->findChild<QPushButton*>("cancel")->click(); });
+  EXPECT_EQ(answerer.Select({"グループ選択", "", {"a"}, 0}), -1);
 }
 
 TEST(JapaneseUi, QtsOwnTextsAreJapanese) {
