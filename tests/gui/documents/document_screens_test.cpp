@@ -29,30 +29,14 @@
 #include "gui/shell/sheet_view.h"
 #include "support/recording_feedback.h"
 #include "support/scripted_answerer.h"
+#include "support/gui_keys.h"
 
 using namespace lks;
+using lks::test::SendKey;
+using lks::test::Settle;
+using lks::test::Type;
 
 namespace {
-
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
-
-void SendKey(QWidget* to, int key, const QString& text = QString(),
-             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(to, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-  QApplication::sendEvent(to, &release);
-  Settle();
-}
-
-void Type(const QString& text) {
-  for (QChar c : text) SendKey(QApplication::focusWidget(), c.unicode(), QString(c));
-}
 
 class DocumentScreensTest : public ::testing::Test {
  protected:

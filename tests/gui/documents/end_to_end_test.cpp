@@ -26,6 +26,7 @@
 #include "gui/shell/gui_shell.h"
 #include "gui/shell/sheet_view.h"
 #include "support/fake_environment.h"
+#include "support/gui_keys.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_folder.h"
 #include "support/temp_settings.h"
@@ -103,12 +104,9 @@ class EndToEndTest : public ::testing::Test {
   static void TypeInto(SheetView* view, int col, int row, const QString& text) {
     view->setFocus();
     ActivateCell(Docs().Detail(), col, row);
-    QApplication::processEvents();
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : view;
-    for (QChar c : text) QTest::keyClick(target, c.toLatin1());
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : view,
-                    Qt::Key_Return);
-    QApplication::processEvents();
+    Settle();
+    Type(text);
+    SendKey(QApplication::focusWidget(), Qt::Key_Return);
   }
 
   // What the detail view shows in a cell.

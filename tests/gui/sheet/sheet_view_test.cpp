@@ -14,35 +14,14 @@
 #include "core/shell/sheet.h"
 #include "gui/shell/sheet_model.h"
 #include "support/sheet_event_log.h"
+#include "support/gui_keys.h"
 
 using namespace lks;
+using lks::test::SendKey;
+using lks::test::Settle;
+using lks::test::Type;
 
 namespace {
-
-// Runs queued work: timers of zero, and the deletion of closed editors.
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
-
-void SendKey(QWidget* to, int key, const QString& text = QString(),
-             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(to, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-  QApplication::sendEvent(to, &release);
-  Settle();
-}
-
-// Typed to whatever has the focus, as a keyboard does.
-void Type(const QString& text) {
-  for (QChar c : text) {
-    const int key = c.unicode() < 0x80 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
-    SendKey(QApplication::focusWidget(), key, QString(c));
-  }
-}
 
 void Click(QWidget* on, const QPoint& at, bool twice = false) {
   const QPointF local(at);
