@@ -15,15 +15,6 @@
 
 namespace lks {
 
-namespace {
-
-bool IsDocScreen(const QString& code) {
-  return code == QLatin1String("aaf") || code == QLatin1String("aao") ||
-         code == QLatin1String("aam") || code == QLatin1String("aar");
-}
-
-}  // namespace
-
 void NewDoc() {
   Sheet& list = Docs().List();
   if (list.MaxRows() >= App().MaxDocsPerGroup) {

@@ -19,14 +19,14 @@ const QString kWait = QStringLiteral("しばらくお待ちください…");
 
 void Busy(bool on) { CurrentFeedback().ShowBusy(on, on ? kWait : QString()); }
 
+int ListRows() { return Hooks().ListRowCount ? Hooks().ListRowCount() : 0; }
+
+}  // namespace
+
 bool IsDocScreen(const QString& code) {
   return code == QStringLiteral("aaf") || code == QStringLiteral("aao") ||
          code == QStringLiteral("aam") || code == QStringLiteral("aar");
 }
-
-int ListRows() { return Hooks().ListRowCount ? Hooks().ListRowCount() : 0; }
-
-}  // namespace
 
 void RegisterShellCommands() {
   RegisterCommand(QStringLiteral("aas"),

@@ -9,6 +9,10 @@ namespace lks {
 // "m13", "sve", "upd", "hlp", "ver", "ste" and "mal".
 void RegisterShellCommands();
 
+// True for the four screens that show one document file: "aaf", "aao",
+// "aam", "aar" (not the list).
+bool IsDocScreen(const QString& code);
+
 void ShowListScreen(bool atStart);
 void ShowDocScreen(const QString& code);
 bool LoadList();
