@@ -83,11 +83,17 @@ void FitDefaultWidths(Sheet& sheet, const QList<double>& defaults,
   }
 }
 
-void FitDetailDefaultWidths(Sheet& detail) {
+void FitDetailDefaultWidths(Sheet& detail, int row) {
   QList<double> defaults = StoredWidths(ScreenSettings().DetailColumnWidths);
   // Only the stored columns have headings of their own; the buttons keep theirs.
   defaults = defaults.mid(0, DetailCol::kStoredCount);
-  FitDefaultWidths(detail, defaults);
+  QList<std::pair<int, QString>> samples;
+  if (row >= 1 && row <= detail.MaxRows()) {
+    for (int col = 1; col <= DetailCol::kStoredCount; ++col) {
+      if (DigitSettingRowOf(col) != 0) samples.append({col, detail.Text(col, row)});
+    }
+  }
+  FitDefaultWidths(detail, defaults, samples);
 }
 
 QList<double> ColumnWidths(const Sheet& sheet, int count) {

@@ -57,7 +57,9 @@ double TextWidth(const QString& text);
 void FitDefaultWidths(Sheet& sheet, const QList<double>& defaults,
                       const QList<std::pair<int, QString>>& samples = {});
 
-// The detail sheet's stored columns, once their headings are in place.
-void FitDetailDefaultWidths(Sheet& detail);
+// The detail sheet's stored columns, once their headings are in place; with
+// a row, the number columns also fit the numbers that row shows (a value of
+// fifteen integer digits is wider than an amount column's default).
+void FitDetailDefaultWidths(Sheet& detail, int row = 0);
 
 }  // namespace lks

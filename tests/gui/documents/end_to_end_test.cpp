@@ -191,6 +191,10 @@ TEST_F(EndToEndTest, AFirstDayFromAnEmptyFolderToAReloadedDocument) {
 TEST_F(EndToEndTest, AnAmountOfFifteenDigitsIsShownAndCountedInTheTotals) {
   gui::MainWindow* main = Enter();
   ASSERT_NE(main, nullptr);
+  // The size of the first start's (maximized) window on a 1366 × 768 screen.
+  main->showNormal();
+  main->resize(1366, 728);
+  Settle();
   test::SaveShot(main, QStringLiteral("list_screen"));
   QTest::keyClick(main, Qt::Key_F12, Qt::ControlModifier);
   ASSERT_EQ(main->ShownScreen(), "aam");
@@ -202,7 +206,14 @@ TEST_F(EndToEndTest, AnAmountOfFifteenDigitsIsShownAndCountedInTheTotals) {
   TypeInto(view, DetailCol::kUnitPrice, 2, QStringLiteral("5"));
   EXPECT_EQ(Shown(view, DetailCol::kAmount, 1), "100,000,000,000,000");
   EXPECT_EQ(Shown(view, DetailCol::kGrossAmount, 1), "100,000,000,000,000");
+  // Columns still at their default width grow to the numbers typed and computed.
+  EXPECT_EQ(Docs().Detail().ColumnWidth(DetailCol::kUnitPrice), 15.0);  // 10,000,000,000
+  EXPECT_EQ(Docs().Detail().ColumnWidth(DetailCol::kAmount), 20.0);
+  EXPECT_EQ(Docs().Detail().ColumnWidth(DetailCol::kGrossAmount), 20.0);
   test::SaveShot(main, QStringLiteral("detail_screen"));
+  ActivateCell(Docs().Detail(), DetailCol::kGrossRate, 1);
+  Settle();
+  test::SaveShot(main, QStringLiteral("detail_screen_right"));
 
   Trigger(main, "tbr_sve");
   EXPECT_TRUE(run_->answers.boxes.size() == 1) << "only the first start's question";

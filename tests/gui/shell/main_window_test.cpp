@@ -198,36 +198,37 @@ QImage IconImage(const QToolButton* button) {
 TEST_F(MainWindowTest, EveryToolbarButtonShowsItsOwnIconAndFitsTheFirstWindow) {
   gui::MainWindow* main = Enter();
   ASSERT_NE(main, nullptr);
-  // The first start shows the window maximized: on the smallest screen in
-  // use, 1366 × 768, every button must be seen.
-  if (main->screen()->availableSize().width() < 1366) {
+  // The first start shows the window maximized: the work areas of a
+  // 1366 × 768 and a 1920 × 1080 screen (without a window manager the window
+  // is sized by hand).
+  for (const QSize size : {QSize(1366, 728), QSize(1920, 1040)}) {
     main->showNormal();
-    main->resize(1366, 728);
-  }
-  QCoreApplication::processEvents();
-  QList<QImage> icons;
-  for (const char* id : {"tbrMain", "tbrSecond"}) {
-    auto* bar = Find<QToolBar>(main, id);
-    for (QToolButton* button : ToolButtons(bar)) {
-      ASSERT_NE(button, nullptr) << id;
-      const QString name = button->defaultAction() ? button->defaultAction()->objectName()
-                                                   : button->objectName();
-      EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << name.toStdString();
-      const QImage image = IconImage(button);
-      // Drawn: not blank, and unlike every other button's icon.
-      QImage blank(image.size(), image.format());
-      blank.fill(Qt::white);
-      EXPECT_NE(image, blank) << name.toStdString();
-      EXPECT_FALSE(icons.contains(image)) << name.toStdString();
-      icons << image;
-      // Shown whole inside its toolbar, none pushed into the overflow menu.
-      EXPECT_TRUE(button->isVisible()) << name.toStdString();
-      EXPECT_LE(button->geometry().right(), bar->contentsRect().right()) << name.toStdString();
+    main->resize(size);
+    QCoreApplication::processEvents();
+    QList<QImage> icons;
+    for (const char* id : {"tbrMain", "tbrSecond"}) {
+      auto* bar = Find<QToolBar>(main, id);
+      for (QToolButton* button : ToolButtons(bar)) {
+        ASSERT_NE(button, nullptr) << id;
+        const std::string name = (button->defaultAction() ? button->defaultAction()->objectName()
+                                                          : button->objectName())
+                                     .toStdString();
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << name;
+        const QImage image = IconImage(button);
+        // Drawn: not blank, and unlike every other button's icon.
+        QImage blank(image.size(), image.format());
+        blank.fill(Qt::white);
+        EXPECT_NE(image, blank) << name;
+        EXPECT_FALSE(icons.contains(image)) << name;
+        icons << image;
+        // Shown whole inside its toolbar, none pushed into the overflow menu.
+        EXPECT_TRUE(button->isVisible()) << name << " at " << size.width();
+        EXPECT_LE(button->geometry().right(), bar->contentsRect().right()) << name;
+      }
     }
+    EXPECT_EQ(icons.size(), 41);
+    test::SaveShot(main, QStringLiteral("main_window_%1x%2").arg(size.width()).arg(size.height()));
   }
-  EXPECT_EQ(icons.size(), 41);
-  test::SaveShot(main,
-                 QStringLiteral("main_window_%1x%2").arg(main->width()).arg(main->height()));
 }
 
 TEST_F(MainWindowTest, ToolbarKeysReachTheirCommands) {
