@@ -28,11 +28,6 @@
 namespace lks::test {
 namespace {
 
-QString Strip(QString p) {
-  p.chop(1);
-  return p;
-}
-
 int Iterations() {
   bool ok = false;
   const int n = qEnvironmentVariableIntValue("LKS_CRASH_ITERATIONS", &ok);
@@ -80,7 +75,7 @@ ChildRun RunChild(const QString& scenario, const QString& folder, int killAt, in
 
 class CrashTest : public ::testing::TestWithParam<QString> {
  protected:
-  CrashTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(12, 34, 56)), Strip(work_.Path())) {}
+  CrashTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(12, 34, 56)), WithoutSeparator(work_.Path())) {}
   ~CrashTest() override { EnterProgramState(work_.Path()); }
 
   void SetUp() override {
@@ -177,14 +172,8 @@ TEST_P(CrashTest, AKillAtAnyPointLeavesOldOrNewDataAndCompactionLosesNothing) {
               ranThrough, filesChecked_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Operations, CrashTest,
-                         ::testing::Values("doc-save", "new-doc", "common-save", "move-within",
-                                           "move-across", "compact", "first-start"),
-                         [](const auto& info) {
-                           QString name = info.param;
-                           name.replace(QLatin1Char('-'), QLatin1Char('_'));
-                           return name.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Operations, CrashTest, ::testing::ValuesIn(ScenarioNames()),
+                         [](const auto& info) { return ScenarioTestName(info.param); });
 
 }  // namespace
 }  // namespace lks::test

@@ -19,14 +19,9 @@
 namespace lks::test {
 namespace {
 
-QString Strip(QString p) {
-  p.chop(1);
-  return p;
-}
-
 class FaultTest : public ::testing::TestWithParam<QString> {
  protected:
-  FaultTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(12, 34, 56)), Strip(work_.Path())) {}
+  FaultTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(12, 34, 56)), WithoutSeparator(work_.Path())) {}
   ~FaultTest() override { EnterProgramState(work_.Path()); }
 
   // The files as the operation finds them, the program as it was started.
@@ -112,14 +107,8 @@ TEST_P(FaultTest, EveryFailingWriteSyncOrTruncationLeavesOldOrNewData) {
               qPrintable(GetParam()), once, onwards, int(scenario_->files.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Operations, FaultTest,
-                         ::testing::Values("doc-save", "new-doc", "common-save", "move-within",
-                                           "move-across", "compact", "first-start"),
-                         [](const auto& info) {
-                           QString name = info.param;
-                           name.replace(QLatin1Char('-'), QLatin1Char('_'));
-                           return name.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Operations, FaultTest, ::testing::ValuesIn(ScenarioNames()),
+                         [](const auto& info) { return ScenarioTestName(info.param); });
 
 }  // namespace
 }  // namespace lks::test

@@ -123,6 +123,21 @@ const Scenario* FindScenario(const QString& name) {
   return nullptr;
 }
 
+QStringList ScenarioNames() {
+  QStringList names;
+  for (const Scenario& s : Scenarios()) names << s.name;
+  return names;
+}
+
+std::string ScenarioTestName(const QString& name) {
+  return QString(name).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
+}
+
+QString WithoutSeparator(QString path) {
+  if (path.endsWith(QLatin1Char('/'))) path.chop(1);
+  return path;
+}
+
 void EnterProgramState(const QString& folder) {
   InitLimitsAndTables();
   App().DataFolder = AddBackslash(folder);

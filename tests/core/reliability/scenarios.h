@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 namespace lks::test {
 
@@ -26,6 +27,12 @@ struct Scenario {
 
 const QList<Scenario>& Scenarios();
 const Scenario* FindScenario(const QString& name);
+// The names of every scenario, and one as a test name ("doc-save": "doc_save").
+QStringList ScenarioNames();
+std::string ScenarioTestName(const QString& name);
+
+// A temp folder's path without its last separator, as a program folder.
+QString WithoutSeparator(QString path);
 
 // The state of a freshly started program on the data folder folder (its
 // program folder too): limits, defaults, the data subsystem and the store's

@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
     Say(QStringLiteral("usage: run <scenario> <folder> [killAt]"));
     return 2;
   }
-  QString folder = a[2];
-  if (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+  const QString folder = WithoutSeparator(a[2]);
   FakeEnvironment env(QDateTime(QDate(2024, 6, 15), QTime(12, 34, 56)), folder);
   ScriptedAnswerer answers;  // No to every retry
   RecordingFeedback feedback;
