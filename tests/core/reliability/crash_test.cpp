@@ -19,6 +19,7 @@
 #include "core/shell/app_state.h"
 #include "core/store/compact.h"
 #include "core/store/data_files.h"
+#include "core/store/store_fixtures.h"  // readable QString parameters
 #include "scenarios.h"
 #include "support/fake_environment.h"
 #include "support/recording_feedback.h"

@@ -9,6 +9,7 @@
 
 #include "core/shell/app_state.h"
 #include "core/store/file_error.h"
+#include "core/store/store_fixtures.h"  // readable QString parameters
 #include "scenarios.h"
 #include "support/fake_environment.h"
 #include "support/fault_vfs.h"
