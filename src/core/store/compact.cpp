@@ -1,9 +1,10 @@
 #include "core/store/compact.h"
 
+#include <sqlite3.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <sqlite3.h>
 
 #include "core/shell/answerer.h"
 #include "core/shell/app_state.h"
@@ -42,8 +43,8 @@ bool CountTables(Database& db, const QString& schema, TableCounts& counts) {
 
 // PRAGMA integrity_check of a schema is "ok", and its tables hold the counts.
 bool IsWholeWith(Database& db, const QString& schema, const TableCounts& expected) {
-  Statement check =
-      db.Prepare(QStringLiteral("PRAGMA ") + QuoteName(schema) + QStringLiteral(".integrity_check"));
+  Statement check = db.Prepare(QStringLiteral("PRAGMA ") + QuoteName(schema) +
+                               QStringLiteral(".integrity_check"));
   if (!check.IsValid() || !check.Next() || check.ColumnText(0) != QStringLiteral("ok"))
     return FailStore(dberr::kUnrecognizedFormat,
                      QStringLiteral("integrity check failed: ") + schema);
@@ -72,15 +73,16 @@ bool IsCompleteCopy(const QString& tmp, const QString& path, const QString& pass
 bool CopyContent(Database& source, Database& destination) {
   sqlite3_backup* backup =
       sqlite3_backup_init(destination.Handle(), "main", source.Handle(), "main");
-  if (!backup) return FailSqlite(destination.Handle(), sqlite3_errcode(destination.Handle()),
-                                 QStringLiteral("backup"));
+  if (!backup)
+    return FailSqlite(destination.Handle(), sqlite3_errcode(destination.Handle()),
+                      QStringLiteral("backup"));
   const int step = sqlite3_backup_step(backup, -1);
   const int finish = sqlite3_backup_finish(backup);
   if (step != SQLITE_DONE)
     return FailSqlite(nullptr, step, QStringLiteral("backup into ") + destination.Path());
   if (finish != SQLITE_OK)
-    return FailSqlite(destination.Handle(), finish, QStringLiteral("backup into ") +
-                                                      destination.Path());
+    return FailSqlite(destination.Handle(), finish,
+                      QStringLiteral("backup into ") + destination.Path());
   return true;
 }
 
@@ -103,7 +105,8 @@ bool CompactThroughCopy(const QString& path, const QString& tmp, const QString& 
     Statement vacuum = db->Prepare(QStringLiteral("VACUUM main INTO ?"));
     if (!vacuum.IsValid() || !vacuum.Bind(1, tmp) || !vacuum.Run()) return false;
   }
-  if (!SyncFileToDisk(tmp)) return FailStore(dberr::kDiskError, QStringLiteral("cannot sync ") + tmp);
+  if (!SyncFileToDisk(tmp))
+    return FailStore(dberr::kDiskError, QStringLiteral("cannot sync ") + tmp);
   auto copy = Database::OpenExisting(tmp);
   if (!copy || !CheckDataSchema(*copy, QStringLiteral("main"), password) ||
       !IsWholeWith(*copy, QStringLiteral("main"), counts) || !CopyContent(*copy, *db) ||

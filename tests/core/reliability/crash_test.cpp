@@ -76,7 +76,8 @@ ChildRun RunChild(const QString& scenario, const QString& folder, int killAt, in
 
 class CrashTest : public ::testing::TestWithParam<QString> {
  protected:
-  CrashTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(12, 34, 56)), WithoutSeparator(work_.Path())) {}
+  CrashTest()
+      : env_(QDateTime(QDate(2024, 6, 15), QTime(12, 34, 56)), WithoutSeparator(work_.Path())) {}
   ~CrashTest() override { EnterProgramState(work_.Path()); }
 
   void SetUp() override {
@@ -167,10 +168,11 @@ TEST_P(CrashTest, AKillAtAnyPointLeavesOldOrNewDataAndCompactionLosesNothing) {
   }
   RecordProperty("kills_survived", survived);
   RecordProperty("files_checked", filesChecked_);
-  std::printf("[ figures  ] %s: %d runs survived (%d killed before a chosen I/O of %d, %d killed "
-              "after a delay within %lld ms, %d ran through), %d files checked\n",
-              qPrintable(GetParam()), survived, killedInside, ops_, killedOutside, runMs_,
-              ranThrough, filesChecked_);
+  std::printf(
+      "[ figures  ] %s: %d runs survived (%d killed before a chosen I/O of %d, %d killed "
+      "after a delay within %lld ms, %d ran through), %d files checked\n",
+      qPrintable(GetParam()), survived, killedInside, ops_, killedOutside, runMs_, ranThrough,
+      filesChecked_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, CrashTest, ::testing::ValuesIn(ScenarioNames()),

@@ -22,7 +22,8 @@ namespace {
 
 class FaultTest : public ::testing::TestWithParam<QString> {
  protected:
-  FaultTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(12, 34, 56)), WithoutSeparator(work_.Path())) {}
+  FaultTest()
+      : env_(QDateTime(QDate(2024, 6, 15), QTime(12, 34, 56)), WithoutSeparator(work_.Path())) {}
   ~FaultTest() override { EnterProgramState(work_.Path()); }
 
   // The files as the operation finds them, the program as it was started.
@@ -55,7 +56,8 @@ class FaultTest : public ::testing::TestWithParam<QString> {
     if (scenario_->eachFileOnItsOwn) {
       for (int i = 0; i < now.size(); ++i)
         EXPECT_TRUE(now[i] == new_[i] || (!reportedOk && now[i] == old_[i]))
-            << "n=" << n << " file " << scenario_->files[i] << ": " << Describe({now[i]}).toStdString();
+            << "n=" << n << " file " << scenario_->files[i] << ": "
+            << Describe({now[i]}).toStdString();
       return;
     }
     // Success means the new data; failure means nothing of it.
@@ -103,9 +105,10 @@ TEST_P(FaultTest, EveryFailingWriteSyncOrTruncationLeavesOldOrNewData) {
   const int once = RunEveryFaultPoint(FaultVfs::Mode::FailOnce);
   const int onwards = RunEveryFaultPoint(FaultVfs::Mode::FailOnwards);
   RecordProperty("fault_points", once + onwards);
-  std::printf("[ figures  ] %s: %d fault points (failing once), %d (disk full from there), %d "
-              "files checked each\n",
-              qPrintable(GetParam()), once, onwards, int(scenario_->files.size()));
+  std::printf(
+      "[ figures  ] %s: %d fault points (failing once), %d (disk full from there), %d "
+      "files checked each\n",
+      qPrintable(GetParam()), once, onwards, int(scenario_->files.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, FaultTest, ::testing::ValuesIn(ScenarioNames()),

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/calc/detail_layout.h"
 #include "core/documents/data_dispatch.h"
 #include "core/documents/doc_list.h"
 #include "core/documents/doc_load.h"
@@ -14,7 +15,6 @@
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
-#include "core/calc/detail_layout.h"
 #include "core/masters/default_masters.h"
 #include "core/shell/app_state.h"
 #include "core/shell/main_entry.h"
@@ -33,9 +33,8 @@ QString Group(int i) { return App().DataFilePaths.value(i); }
 
 bool Transfer(TransferOp op, const QStringList& keys) {
   QStringList newKeys;
-  return TransferRecords(int(op), App().MaxDocsPerGroup, Group(1), Group(2),
-                         Passwords().dataFiles, QStringLiteral("TblDoc"),
-                         QStringLiteral("qIduIDX"), keys, newKeys);
+  return TransferRecords(int(op), App().MaxDocsPerGroup, Group(1), Group(2), Passwords().dataFiles,
+                         QStringLiteral("TblDoc"), QStringLiteral("qIduIDX"), keys, newKeys);
 }
 
 // The document file of the save: the one CreateDocRecord adds at the
@@ -57,20 +56,28 @@ bool SelectNewDoc() {
 
 QList<Scenario> Build() {
   QList<Scenario> list;
-  list.append({QStringLiteral("doc-save"), {1}, false, QStringLiteral("保存"),
-               [] {
-                 return CreateDataFile(1) && AddDocs(Group(1), 1, 20, 30) &&
-                        CreateDocRecord().ok;
-               },
-               SelectNewDoc, [] { return SaveData(QStringLiteral("doc")); }});
-  list.append({QStringLiteral("new-doc"), {1}, false, QStringLiteral("処理"),
+  list.append(
+      {QStringLiteral("doc-save"),
+       {1},
+       false,
+       QStringLiteral("保存"),
+       [] { return CreateDataFile(1) && AddDocs(Group(1), 1, 20, 30) && CreateDocRecord().ok; },
+       SelectNewDoc,
+       [] { return SaveData(QStringLiteral("doc")); }});
+  list.append({QStringLiteral("new-doc"),
+               {1},
+               false,
+               QStringLiteral("処理"),
                [] { return CreateDataFile(1) && AddDocs(Group(1), 1, 20, 30); },
-               [] { return true; }, [] { return CreateDocRecord().ok; }});
-  list.append({QStringLiteral("common-save"), {0}, false, QStringLiteral("保存"),
+               [] { return true; },
+               [] { return CreateDocRecord().ok; }});
+  list.append({QStringLiteral("common-save"),
+               {0},
+               false,
+               QStringLiteral("保存"),
                [] {
-                 return CreateDataFile(0, [] {
-                   return SaveData(QStringLiteral("db1")) && CreateDefaultMasters();
-                 });
+                 return CreateDataFile(
+                     0, [] { return SaveData(QStringLiteral("db1")) && CreateDefaultMasters(); });
                },
                [] {
                  for (int i = 1; i <= App().MaxGroups; ++i)
@@ -78,18 +85,27 @@ QList<Scenario> Build() {
                  return true;
                },
                [] { return SaveData(QStringLiteral("grp")); }});
-  list.append({QStringLiteral("move-within"), {1}, false, QString(),
+  list.append({QStringLiteral("move-within"),
+               {1},
+               false,
+               QString(),
                [] { return CreateDataFile(1) && AddDocs(Group(1), 1, 60, 20); },
                [] { return true; },
                [] { return Transfer(TransferOp::MoveWithin, DocKeys(1, 30)); }});
-  list.append({QStringLiteral("move-across"), {1, 2}, false, QString(),
+  list.append({QStringLiteral("move-across"),
+               {1, 2},
+               false,
+               QString(),
                [] {
                  return CreateDataFile(1) && CreateDataFile(2) && AddDocs(Group(1), 1, 60, 20) &&
                         AddDocs(Group(2), 101, 10, 20);
                },
                [] { return true; },
                [] { return Transfer(TransferOp::MoveAcross, DocKeys(1, 30)); }});
-  list.append({QStringLiteral("compact"), {1}, false, QStringLiteral("最適化"),
+  list.append({QStringLiteral("compact"),
+               {1},
+               false,
+               QStringLiteral("最適化"),
                [] {
                  return CreateDataFile(1) && AddDocs(Group(1), 1, 60, 20) &&
                         Transfer(TransferOp::Delete, DocKeys(1, 40));
@@ -97,7 +113,11 @@ QList<Scenario> Build() {
                [] { return true; },
                [] { return CompactFile(Group(1), Passwords().dataFiles); }});
   // The first start on an empty folder (two groups, to keep it short).
-  list.append({QStringLiteral("first-start"), {0, 1, 2}, true, QString(), [] { return true; },
+  list.append({QStringLiteral("first-start"),
+               {0, 1, 2},
+               true,
+               QString(),
+               [] { return true; },
                [] {
                  App().MaxGroups = 2;
                  RebuildDataFilePaths();
@@ -158,8 +178,8 @@ FileState InspectFile(const QString& path) {
   if (!QFileInfo::exists(path)) return {QStringLiteral("absent"), {}};
   sqlite3* db = nullptr;
   FileState state;
-  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
-                      nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+      SQLITE_OK) {
     sqlite3_close_v2(db);
     return {QStringLiteral("cannot open"), {}};
   }

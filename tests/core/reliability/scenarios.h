@@ -19,7 +19,7 @@ struct Scenario {
   // Files that are created, not changed: each one on its own is absent or
   // complete. Otherwise the files together hold the old or the new data.
   bool eachFileOnItsOwn = false;
-  QString retryWord;             // the word of the file error box a failure shows
+  QString retryWord;              // the word of the file error box a failure shows
   std::function<bool()> prepare;  // the starting files in App().DataFolder
   std::function<bool()> setup;    // the process's state before the operation (reads only)
   std::function<bool()> run;      // the operation: true when it reports success
