@@ -25,9 +25,9 @@
 #include "gui/documents/install_documents.h"
 #include "gui/shell/gui_shell.h"
 #include "gui/shell/sheet_view.h"
+#include "support/screenshot.h"
 #include "support/fake_environment.h"
 #include "support/gui_keys.h"
-#include "support/screenshot.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_folder.h"
 #include "support/temp_settings.h"
@@ -115,7 +115,9 @@ class EndToEndTest : public ::testing::Test {
     return view->model()->index(row - 1, col - 1).data(Qt::DisplayRole).toString();
   }
 
-  static QString ListCells(int col1, int col2) { return ReadClip(Docs().List(), col1, col2, 1, 1); }
+  static QString ListCells(int col1, int col2) {
+    return ReadClip(Docs().List(), col1, col2, 1, 1);
+  }
 
   TempFolder program_;
   FakeEnvironment env_;
