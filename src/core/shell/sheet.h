@@ -27,15 +27,19 @@ class Sheet : public QObject {
   void SetMaxRows(int count);
 
   // Texts. Outside the sheet a text reads "" and a write is ignored (false).
-  // SetText stores the text as given: no limit, no check, no change event.
+  // SetText stores the text as given (no limit, no check, no change event),
+  // except that a cell holds one line: TAB, CR and LF become blanks
+  // (SingleCellText). Headings in row 0 and column 0 keep them.
   QString Text(int col, int row) const;
   bool SetText(int col, int row, const QString& text);
   void ClearTexts(const CellRange& range);
 
-  // Clip text: cells joined by TAB, rows by CR LF.
+  // Clip text: cells joined by TAB, rows by CR LF. No cell's text can add a
+  // cell or a row to it.
   QString ClipText(int col1, int row1, int col2, int row2) const;
   // Writes from (col1, row1); rows below row2 and cells right of col2 are
-  // ignored, cells the text does not reach keep their texts.
+  // ignored, cells the text does not reach keep their texts. A lone CR or
+  // LF inside a cell's part becomes a blank.
   void SetClipText(int col1, int row1, int col2, int row2, const QString& text);
 
   // Formats of a cell, a column (CellRange::Column: also the default of rows

@@ -39,7 +39,9 @@ bool Sheet::BeginEdit(int col, int row) {
 
 QString Sheet::UpdateEdit(const QString& text, int caret) {
   if (!editing_) return text;
-  QString fitted = FitToLimit(editCol_, editRow_, text);
+  // Typed or pasted TABs and line breaks become blanks: the editor shows
+  // the blanks, and the cell keeps one line.
+  QString fitted = FitToLimit(editCol_, editRow_, SingleCellText(text));
   if (CheckInput(editCol_, editRow_, fitted) == InputCheck::Invalid) fitted = editText_;
   editCaret_ = std::clamp(caret, 0, int(fitted.size()));
   if (fitted != editText_) {

@@ -1,6 +1,7 @@
 #include "core/shell/text_utils.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <QStringEncoder>
 
 namespace lks {
@@ -15,6 +16,16 @@ QString TrimTrailing(const QString& text) {
       break;
   }
   return text.left(n);
+}
+
+QString SingleCellText(const QString& text) {
+  const auto breaks = [](QChar c) {
+    return c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+  };
+  if (std::none_of(text.cbegin(), text.cend(), breaks)) return text;
+  QString cell = text;
+  std::replace_if(cell.begin(), cell.end(), breaks, QLatin1Char(' '));
+  return cell;
 }
 
 namespace {

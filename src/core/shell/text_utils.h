@@ -14,6 +14,10 @@ int ShiftJisLength(const QString& text);
 // The longest leading part of text whose CP932 form has at most maxBytes bytes.
 QString LeftShiftJisBytes(const QString& text, int maxBytes);
 
+// The text as one sheet cell holds it: every TAB, CR and LF becomes a blank,
+// so that a cell's text can never split a line or a row of clip text.
+QString SingleCellText(const QString& text);
+
 // A string of decimal digits plus one ("199" -> "200", "99" -> "100").
 QString IncrementDigits(QString digits);
 
