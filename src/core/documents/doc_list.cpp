@@ -59,7 +59,7 @@ bool WriteListRow(Recordset& rs, Sheet& list, int row, const QString& text) {
     columns << value;
   }
   const QStringList parts = text.split(QLatin1Char('\t'));
-  constexpr int kMadeColumns = list_col::kLastShown - 8;  // 9..14
+  constexpr int kMadeColumns = list_col::kLastShown - list_col::kName3;  // 9..14
   for (int j = kMadeColumns; j >= 1; --j)
     columns << (parts.size() > j ? parts.at(parts.size() - 1 - j) : QString());
   WriteClip(list, 1, list_col::kLastShown, row, row, 0, QString());

@@ -127,8 +127,7 @@ TEST(FirstStart, TheRealProgramShowsItsMainWindowAfterTheFirstBox) {
     GTEST_SKIP() << "xvfb-run and xdotool are missing (scripts/setup installs them)";
   const QString built = QStringLiteral(LKS_BINARY_DIR "/src/lks50");
   ASSERT_TRUE(QFileInfo::exists(built)) << "build the target lks50 first";
-  const QString driver =
-      QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("drive_first_start.sh"));
+  const QString driver = QStringLiteral(LKS_TEST_DATA_DIR "/shell/drive_first_start.sh");
 
   TempFolder root;
   ASSERT_TRUE(QDir(root.Path()).mkpath(QStringLiteral("program")));
