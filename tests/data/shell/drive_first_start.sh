@@ -43,33 +43,37 @@ click() {
   xdotool mousemove "$x" "$y" click 1
 }
 
+# Presses the button of the first pattern until the second pattern shows:
+# a click that is lost (a window still being mapped) is tried again while a
+# log written after the click still shows the button enabled, at most three
+# times. The log is removed at each click, so that what is read afterwards
+# is the program's own state after it.
+press_until() {
+  local button=$1 next=$2 _try _
+  for _try in 1 2 3; do
+    wait_line "$button"
+    rm -f "$log"
+    click "$line"
+    for _ in $(seq 1 50); do
+      [ -f "$log" ] && grep -qE -- "$next" "$log" && return 0
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ -f "$log" ] && grep -qE -- "$button" "$log" || break
+  done
+  wait_line "$next"
+}
+
 T=$'\t'
 wait_line "^button${T}Fst1${T}stt${T}1${T}"
 echo "initial menu shown"
-# The first activation of the menu checks the OS version; a kernel newer
-# than the supported range brings a warning: go on as a person who wants to
-# start anyway (いいえ, then はい to 強制稼動).
-sleep 1
-if grep -q "^window${T}MessageBox${T}0${T}.*警告" "$log"; then
-  wait_line "^button${T}MessageBox${T}いいえ"
-  click "$line"
-  # The second box asks 強制稼動 with はい and いいえ only.
-  for _ in $(seq 1 100); do
-    grep -q "^button${T}MessageBox${T}キャンセル" "$log" || break
-    sleep 0.1
-  done
-  wait_line "^button${T}MessageBox${T}はい"
-  click "$line"
-  echo "OS warning answered"
-  sleep 0.5
-fi
-wait_line "^button${T}Fst1${T}stt${T}1${T}"
-click "$line"
-echo "稼動 clicked"
-wait_line "^window${T}MessageBox${T}0${T}■ 書類ファイル新規作成 ■"
-wait_line "^button${T}MessageBox${T}OK${T}1${T}"
-click "$line"
-echo "OK clicked"
+# The first activation of the menu checks the OS version (no box on Linux
+# kernels from 4.0 on); a moment for it before the click.
+sleep 0.5
+press_until "^button${T}Fst1${T}stt${T}1${T}" "^window${T}MessageBox${T}0${T}■ 書類ファイル新規作成 ■"
+echo "稼動 clicked, the box shown"
+press_until "^button${T}MessageBox${T}OK${T}1${T}" "^window${T}Aaa1${T}0${T}"
+echo "OK clicked, the main window shown"
 wait_line "^window${T}Aaa1${T}0${T}"
 sleep 1
 if ! kill -0 "$pid" 2>/dev/null; then
