@@ -89,7 +89,7 @@ bool AddNewRecord(NewDocRecord& out) {
   set("lAamPgeS", 0);
   for (const char* f : {"cMnyInc", "cMnyNon", "cMnyTax"}) set(f, qint64(0));
   ok = ok && rs.Update();
-  CloseTable(h, ok ? CloseMode::Commit : CloseMode::Rollback);
+  ok = CloseTable(h, ok ? CloseMode::Commit : CloseMode::Rollback) && ok;
   if (ok) {
     out.listText = listText;
     out.key = key;
