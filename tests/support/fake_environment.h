@@ -1,16 +1,23 @@
 #pragma once
 #include <QDateTime>
+#include <QTemporaryDir>
 
 #include "core/shell/environment.h"
 
 namespace lks::test {
 
 // A fixed clock, OS version and program folder; installed for its lifetime.
+// Without a program folder of its own it has a fresh, empty one: an empty
+// folder name would make every file of the program folder (lks50x.dt2, the
+// data folder's default with lks50x.dt1 and the databases, *.tmp) a path
+// relative to the working directory, that is into the source tree when a
+// test binary is run from there.
 class FakeEnvironment final : public Environment {
  public:
   explicit FakeEnvironment(QDateTime now = QDateTime(QDate(2024, 6, 15), QTime(12, 34, 56)),
                            QString programFolder = {})
-      : now_(std::move(now)), programFolder_(std::move(programFolder)) {
+      : now_(std::move(now)),
+        programFolder_(programFolder.isEmpty() ? ownFolder_.path() : std::move(programFolder)) {
     InstallEnvironment(this);
   }
   ~FakeEnvironment() override { InstallEnvironment(nullptr); }
@@ -26,6 +33,7 @@ class FakeEnvironment final : public Environment {
   void SetProgramFolder(const QString& f) { programFolder_ = f; }
 
  private:
+  QTemporaryDir ownFolder_;  // declared first: programFolder_ may name it
   QDateTime now_;
   QString programFolder_;
   double os_ = 6.1;

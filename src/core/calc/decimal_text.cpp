@@ -107,14 +107,16 @@ DecimalParts SplitDecimal(bool separators, int maxLength, QStringView text) {
   return parts;
 }
 
-QString FormatDecimal(bool dropSign, bool separators, int maxIntDigits, int decimals, int width,
-                      int maxLength, bool blankIfZero, RoundingMode mode, QStringView text) {
+namespace {
+
+// FormatDecimal with maxIntDigits already checked against its own limit.
+QString FormatDigits(bool dropSign, bool separators, int maxIntDigits, int decimals, int width,
+                     int maxLength, bool blankIfZero, RoundingMode mode, QStringView text) {
   auto zero = [&] { return blankIfZero ? QString() : ZeroText(decimals); };
 
   Digits d;
   if (!TakeDigits(text, &d) || (maxLength > 0 && d.PlainLength() > maxLength)) return zero();
-  if (maxIntDigits < 1 || maxIntDigits > 14 || decimals < 0 || decimals > 4 ||
-      d.intDigits.size() > maxIntDigits) {
+  if (maxIntDigits < 1 || decimals < 0 || decimals > 4 || d.intDigits.size() > maxIntDigits) {
     return zero();
   }
 
@@ -154,6 +156,20 @@ QString FormatDecimal(bool dropSign, bool separators, int maxIntDigits, int deci
   if (maxLength > 0 && result.size() > maxLength) return zero();
   // "0.00" and "-0.00" both stand for 0.
   return blankIfZero && StandsForZero(result) ? QString() : result;
+}
+
+}  // namespace
+
+QString FormatDecimal(bool dropSign, bool separators, int maxIntDigits, int decimals, int width,
+                      int maxLength, bool blankIfZero, RoundingMode mode, QStringView text) {
+  if (maxIntDigits > 14) maxIntDigits = 0;
+  return FormatDigits(dropSign, separators, maxIntDigits, decimals, width, maxLength, blankIfZero,
+                      mode, text);
+}
+
+QString FormatFixedDecimal(bool separators, int decimals, QStringView text) {
+  return FormatDigits(false, separators, kFixedIntDigits, decimals, 0, 0, false,
+                      RoundingMode::HalfUp, text);
 }
 
 }  // namespace lks

@@ -44,6 +44,15 @@ DecimalParts SplitDecimal(bool separators, int maxLength, QStringView text);
 QString FormatDecimal(bool dropSign, bool separators, int maxIntDigits, int decimals, int width,
                       int maxLength, bool blankIfZero, RoundingMode mode, QStringView text);
 
+// The integer digits of the largest fixed-point value (922 337 203 685 477).
+inline constexpr int kFixedIntDigits = 15;
+
+// FormatDecimal(no, separators, …, decimals, 0, 0, no, HalfUp, text) for
+// every number the fixed-point range holds: up to kFixedIntDigits integer
+// digits instead of 14. Number cells and list amounts show their values so,
+// so that no amount the calculation holds is shown as 0.
+QString FormatFixedDecimal(bool separators, int decimals, QStringView text);
+
 // What FormatDecimal(…, 14, decimals, …, mode, value's text) reads back as,
 // worked out on the value's own digits without going through text: the same
 // one-digit decision on the magnitude. Decimals outside 0..4 give 0, as

@@ -13,10 +13,8 @@ namespace lks {
 
 namespace {
 
-// A checked result that counts as 0 when it left the range or cannot be shown.
-Fixed OrZero(std::optional<Fixed> value) {
-  return value && FitsNumberCell(*value) ? *value : Fixed();
-}
+// A checked result that counts as 0 when it left the fixed-point range.
+Fixed OrZero(std::optional<Fixed> value) { return value.value_or(Fixed()); }
 
 // (amount − cost) ÷ amount × 100 in floating point; 0 when amount is 0 or
 // the rate leaves the range.

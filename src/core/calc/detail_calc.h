@@ -18,8 +18,8 @@ int LastDataRow(const Sheet& detail);
 //   粗利金額 when the document reflects discounts there;
 // - other rows: nothing.
 // Results are exact; a cell shows its value in its own format, a zero as an
-// empty cell. A result beyond the fixed-point range (or beyond the 14 integer
-// digits a cell shows) counts as 0.
+// empty cell. A result beyond the fixed-point range counts as 0 (the document
+// totals then refuse to leave that row out without a word).
 void CalcDetailRow(Sheet& detail, const DocumentSettings& settings, int row);
 void CalcDetailRow(Sheet& detail, const Sheet& format, int row);
 

@@ -35,6 +35,17 @@ DetailSheetDefaults DetailDefaultsFrom(const InitialSettings& initial) {
   return d;
 }
 
+int DocumentSettings::DigitSetting(int formatRow) const {
+  switch (formatRow) {
+    case FormatRow::kDigitsQuantity: return digitsQuantity;
+    case FormatRow::kDigitsUnitPrice: return digitsUnitPrice;
+    case FormatRow::kDigitsAmount: return digitsAmount;
+    case FormatRow::kDigitsTaxRate: return digitsTaxRate;
+    case FormatRow::kDigitsRate: return digitsRate;
+    default: return 1;
+  }
+}
+
 int NormalDigitSetting(int stored) { return stored >= 1 && stored <= 5 ? stored : 1; }
 
 int DocumentSettings::ValidLinesPerPage() const {

@@ -51,6 +51,8 @@ struct DocumentSettings {
 
   // Decimal places of amounts and every tax.
   int AmountDecimals() const { return digitsAmount - 1; }
+  // The setting of digit row formatRow (9..13); 1 for any other row.
+  int DigitSetting(int formatRow) const;
   // lines per page when within MinPageLines..MaxPageLines, else 0.
   int ValidLinesPerPage() const;
 };

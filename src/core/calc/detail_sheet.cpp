@@ -105,31 +105,26 @@ void ApplyInputModes(Sheet& detail, const DetailSheetDefaults& defaults) {
   detail.SetKanjiInput(CellRange::Column(DetailCol::kRemark), defaults.kanjiRemark);
 }
 
+bool SeparatorsOf(int formatRow, const DetailSheetDefaults& defaults) {
+  switch (formatRow) {
+    case FormatRow::kDigitsQuantity: return defaults.separatorsQuantity;
+    case FormatRow::kDigitsUnitPrice: return defaults.separatorsUnitPrice;
+    case FormatRow::kDigitsAmount: return defaults.separatorsAmount;
+    case FormatRow::kDigitsRate: return defaults.separatorsRate;
+    default: return false;  // the tax rate never shows separators
+  }
+}
+
 void ApplyDigits(Sheet& detail, const DocumentSettings& settings,
                  const DetailSheetDefaults& defaults) {
-  struct ColumnDigits {
-    int col;
-    int setting;
-    bool separators;
-  };
-  const ColumnDigits columns[] = {
-      {DetailCol::kQuantity, settings.digitsQuantity, defaults.separatorsQuantity},
-      {DetailCol::kUnitPrice, settings.digitsUnitPrice, defaults.separatorsUnitPrice},
-      {DetailCol::kListPrice, settings.digitsUnitPrice, defaults.separatorsUnitPrice},
-      {DetailCol::kCostPrice, settings.digitsUnitPrice, defaults.separatorsUnitPrice},
-      {DetailCol::kGrossPrice, settings.digitsUnitPrice, defaults.separatorsUnitPrice},
-      {DetailCol::kAmount, settings.digitsAmount, defaults.separatorsAmount},
-      {DetailCol::kCostAmount, settings.digitsAmount, defaults.separatorsAmount},
-      {DetailCol::kGrossAmount, settings.digitsAmount, defaults.separatorsAmount},
-      {DetailCol::kRowTaxRate, settings.digitsTaxRate, false},
-      {DetailCol::kGrossRate, settings.digitsRate, defaults.separatorsRate},
-  };
-  for (const auto& c : columns) {
-    const CellRange column = CellRange::Column(c.col);
-    detail.SetDecimalPlaces(column, NormalDigitSetting(c.setting) - 1);
-    detail.SetThousandsSeparator(column, c.separators);
+  for (int col = 1; col <= DetailCol::kCount; ++col) {
+    const int formatRow = DigitSettingRowOf(col);
+    if (formatRow == 0) continue;
+    const CellRange column = CellRange::Column(col);
+    detail.SetDecimalPlaces(column, NormalDigitSetting(settings.DigitSetting(formatRow)) - 1);
+    detail.SetThousandsSeparator(column, SeparatorsOf(formatRow, defaults));
     // The texts are the values as shown: show them in the new form.
-    for (int row = 1; row <= detail.MaxRows(); ++row) ReshowCellNumber(detail, c.col, row);
+    for (int row = 1; row <= detail.MaxRows(); ++row) ReshowCellNumber(detail, col, row);
   }
 }
 
@@ -159,6 +154,28 @@ void ApplyTaxColumn(Sheet& detail, const DocumentSettings& settings) {
 }
 
 }  // namespace
+
+int DigitSettingRowOf(int col) {
+  switch (col) {
+    case DetailCol::kQuantity:
+      return FormatRow::kDigitsQuantity;
+    case DetailCol::kUnitPrice:
+    case DetailCol::kListPrice:
+    case DetailCol::kCostPrice:
+    case DetailCol::kGrossPrice:
+      return FormatRow::kDigitsUnitPrice;
+    case DetailCol::kAmount:
+    case DetailCol::kCostAmount:
+    case DetailCol::kGrossAmount:
+      return FormatRow::kDigitsAmount;
+    case DetailCol::kRowTaxRate:
+      return FormatRow::kDigitsTaxRate;
+    case DetailCol::kGrossRate:
+      return FormatRow::kDigitsRate;
+    default:
+      return 0;
+  }
+}
 
 void PrepareDetailSheet(Sheet& detail) {
   detail.SuspendRepaint();

@@ -30,6 +30,10 @@ void PrepareDetailSheet(Sheet& detail);
 // the rate-calculator button of column 16 replaced by a plain cell.
 void ApplyRowType(Sheet& detail, RowType type, int row);
 
+// The format row (数量の桁 .. 率の桁) whose digit setting gives detail column
+// col its decimal places; 0 for a column without one.
+int DigitSettingRowOf(int col);
+
 // "P01-01" on the first line of a page, six blanks and the line ("      02")
 // on the others.
 QString DetailRowHeader(int row, int linesPerPage);

@@ -30,8 +30,10 @@ SheetCommand DetailButtonCommand(const Sheet& detail, int col);
 
 // A digit setting of the format sheet (rows 9..13) changed: decimal places of
 // the tax-rate cell and the detail columns, then every used row and the
-// subtotal rows recomputed.
-void DigitSettingChanged(Sheet& detail, Sheet& format, const DetailSheetDefaults& defaults);
+// subtotal rows recomputed. When fewer decimal places would round values
+// that hold more, the user is asked first ("■ 桁設定 ■"); No puts the
+// previous settings back, changes nothing else and returns false.
+bool DigitSettingChanged(Sheet& detail, Sheet& format, const DetailSheetDefaults& defaults);
 
 // The tax kind (format row 5) changed: the per-row tax column follows.
 void TaxKindChanged(Sheet& detail, const Sheet& format, const DetailSheetDefaults& defaults);

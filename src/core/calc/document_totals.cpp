@@ -49,6 +49,14 @@ struct Checked {
   Fixed Sub(Fixed a, Fixed b) { return Take(a.Sub(b)); }
 };
 
+// A normal row whose amount or cost amount left the fixed-point range shows
+// them empty; summing the empty cells would leave the row out of the totals.
+bool ProductsLeftTheRange(const Sheet& detail, int row) {
+  const Fixed q = CellNumber(detail, DetailCol::kQuantity, row);
+  return !q.Mul(CellNumber(detail, DetailCol::kUnitPrice, row)) ||
+         !q.Mul(CellNumber(detail, DetailCol::kCostPrice, row));
+}
+
 }  // namespace
 
 QString CalcErrorText() {
@@ -75,6 +83,10 @@ DocumentTotals CalcDocumentTotals(const Sheet& detail, const DocumentSettings& s
   for (int row = 1; row <= last.lastRow && c.ok; ++row) {
     const auto type = RowTypeOfCode(detail.Text(DetailCol::kRowType, row));
     if (!type || !IsItemRow(*type)) continue;
+    if (*type == RowType::Normal && ProductsLeftTheRange(detail, row)) {
+      c.ok = false;
+      break;
+    }
     const int page = pages > 0 ? (row - 1) / lines + 1 : 0;
     const Fixed rate = CellNumber(detail, DetailCol::kRowTaxRate, row);
     for (int m = 0; m < kMeasures && c.ok; ++m) {

@@ -34,12 +34,24 @@ std::optional<Fixed> Fixed::FromInteger(std::int64_t whole) {
 
 std::optional<Fixed> Fixed::FromDouble(double value) {
   if (!std::isfinite(value)) return std::nullopt;
-  // nearbyint follows the default rounding mode: to nearest, halves to even.
-  const double scaled = std::nearbyint(value * double(kScale));
-  // 2^63 is exactly representable; every double below it converts safely.
-  constexpr double kLimit = 9223372036854775808.0;
-  if (!(scaled < kLimit && scaled >= -kLimit)) return std::nullopt;
-  return FromRaw(static_cast<std::int64_t>(scaled));
+  // The double is exactly mantissa × 2^exponent with a 53-bit whole mantissa.
+  // Ten thousand times that is rounded once, halves to even, from the exact
+  // product: multiplying in floating point first would round twice.
+  int exponent = 0;
+  const double fraction = std::frexp(value, &exponent);
+  const auto mantissa = static_cast<std::int64_t>(std::ldexp(fraction, 53));
+  exponent -= 53;
+  const Wide scaled = Wide(mantissa) * kScale;  // below 2^67
+  if (exponent >= 0) {
+    // Anything shifted by 64 or more is far outside the range.
+    if (exponent >= 64) return std::nullopt;
+    const Wide limit = Wide(1) << (126 - exponent);
+    if (scaled >= limit || scaled <= -limit) return std::nullopt;
+    return FromWide(scaled * (Wide(1) << exponent));
+  }
+  // |scaled| < 2^67: a divisor of 2^68 or more leaves less than a half.
+  if (-exponent >= 68) return FromRaw(0);
+  return FromWide(DivideHalfEven(scaled, Wide(1) << -exponent));
 }
 
 double Fixed::ToDouble() const { return double(raw_) / double(kScale); }

@@ -12,10 +12,9 @@ namespace {
 QString ShownForm(const CellFormat& format, QStringView plain) {
   switch (format.kind) {
     case CellKind::Decimal:
-      return FormatDecimal(false, format.thousandsSeparator, 14, format.decimalPlaces, 0, 0, false,
-                           RoundingMode::HalfUp, plain);
+      return FormatFixedDecimal(format.thousandsSeparator, format.decimalPlaces, plain);
     case CellKind::Integer:
-      return FormatDecimal(false, false, 14, 0, 0, 0, false, RoundingMode::HalfUp, plain);
+      return FormatFixedDecimal(false, 0, plain);
     default:
       return plain.toString();
   }
@@ -23,14 +22,8 @@ QString ShownForm(const CellFormat& format, QStringView plain) {
 
 }  // namespace
 
-bool FitsNumberCell(Fixed value) {
-  constexpr std::int64_t kLimit = 100000000000000;  // 10^14
-  const std::int64_t whole = value.Raw() / Fixed::kScale;
-  return whole < kLimit && whole > -kLimit;
-}
-
 QString NumberCellText(const CellFormat& format, Fixed value) {
-  if (value.IsZero() || !FitsNumberCell(value)) return QString();
+  if (value.IsZero()) return QString();
   return ShownForm(format, value.ToText());
 }
 
@@ -51,7 +44,7 @@ void ReshowCellNumber(Sheet& sheet, int col, int row) {
   const QString text = sheet.Text(col, row);
   if (text.isEmpty()) return;
   const auto value = TryParseFixed(text);
-  if (!value || !FitsNumberCell(*value)) return;
+  if (!value) return;
   // Rounded from the digits as written (a zero stays a visible 0); a text
   // with an exponent is taken by its value.
   const bool plain = !text.contains(QLatin1Char('e'), Qt::CaseInsensitive);

@@ -11,12 +11,9 @@ namespace lks {
 
 class Sheet;
 
-// Whether a value has at most the 14 integer digits a number cell shows.
-bool FitsNumberCell(Fixed value);
-
 // The text a cell of this format shows for value: decimal cells with their
 // decimal places and separator, integer cells as whole numbers, other cells
-// the exact value. "" for 0 and for a value with more than 14 integer digits.
+// the exact value; every value of the fixed-point range is shown. "" for 0.
 QString NumberCellText(const CellFormat& format, Fixed value);
 
 // The value of a cell's text; 0 when it is empty or not a number.

@@ -5,6 +5,7 @@
 #include "core/documents/screen_events.h"
 #include "core/documents/sheet_keys.h"
 #include "core/documents/sheet_layout.h"
+#include "core/documents/sheet_setup.h"
 #include "core/shell/app_state.h"
 #include "core/shell/commands.h"
 
@@ -26,6 +27,7 @@ void ScreenEvents::OnDetailButton(int col, int) {
 
 void ScreenEvents::OnDetailChanged(int col, int row) {
   DetailCellChanged(sheets_.Detail(), sheets_.Format(), col, row);
+  if (App().EventsEnabled) FitDetailDefaultWidths(sheets_.Detail(), row);
 }
 
 void ScreenEvents::OnDetailKey(int key, Qt::KeyboardModifiers modifiers, bool* consumed) {

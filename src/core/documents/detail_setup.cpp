@@ -1,11 +1,15 @@
 // Set-up of the detail and remarks sheets, and the column widths of the
 // sheets whose widths the user keeps.
+#include <algorithm>
+#include <cmath>
+
 #include "core/calc/detail_sheet.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_setup.h"
 #include "core/documents/sheet_setup_parts.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
+#include "core/shell/text_utils.h"
 
 namespace lks {
 
@@ -61,6 +65,35 @@ void SetUpRemarksSheet(Sheet& sheet) {
 void ApplyColumnWidths(Sheet& sheet, const QList<double>& widths) {
   for (int i = 0; i < widths.size() && i < sheet.MaxCols(); ++i)
     sheet.SetColumnWidth(i + 1, widths.at(i));
+}
+
+double TextWidth(const QString& text) { return ShiftJisLength(text) + 1; }
+
+void FitDefaultWidths(Sheet& sheet, const QList<double>& defaults,
+                      const QList<std::pair<int, QString>>& samples) {
+  for (int col = 1; col <= defaults.size() && col <= sheet.MaxCols(); ++col) {
+    const double width = sheet.ColumnWidth(col);
+    // Stored widths are floats: equal within their precision.
+    if (std::abs(width - defaults.at(col - 1)) > 0.005) continue;
+    double needed = TextWidth(sheet.ColumnHeading(col));
+    for (const auto& [sampleCol, text] : samples) {
+      if (sampleCol == col) needed = std::max(needed, TextWidth(text));
+    }
+    if (needed > width) sheet.SetColumnWidth(col, needed);
+  }
+}
+
+void FitDetailDefaultWidths(Sheet& detail, int row) {
+  QList<double> defaults = StoredWidths(ScreenSettings().DetailColumnWidths);
+  // Only the stored columns have headings of their own; the buttons keep theirs.
+  defaults = defaults.mid(0, DetailCol::kStoredCount);
+  QList<std::pair<int, QString>> samples;
+  if (row >= 1 && row <= detail.MaxRows()) {
+    for (int col = 1; col <= DetailCol::kStoredCount; ++col) {
+      if (DigitSettingRowOf(col) != 0) samples.append({col, detail.Text(col, row)});
+    }
+  }
+  FitDefaultWidths(detail, defaults, samples);
 }
 
 QList<double> ColumnWidths(const Sheet& sheet, int count) {

@@ -9,6 +9,7 @@
 #include "core/documents/doc_record.h"
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_layout.h"
+#include "core/documents/sheet_setup.h"
 #include "core/documents/sheet_ops.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
@@ -129,6 +130,7 @@ void PrepareLoadedDoc(DocumentSheets& docs) {
                      DetailRefresh::RowHeaders | DetailRefresh::ColumnHeadings |
                          DetailRefresh::InputModes | DetailRefresh::Digits |
                          DetailRefresh::TaxColumn);
+  FitDetailDefaultWidths(detail);
   for (int row = 1; row <= detail.MaxRows(); ++row) {
     if (const auto type = RowTypeOfCode(GetCellText(detail, DetailCol::kRowType, row)))
       ApplyRowType(detail, *type, row);

@@ -15,8 +15,16 @@ namespace {
 
 const QLatin1Char kTab('\t');
 
-QString Amount(Fixed value) {
-  return FormatDecimal(false, true, 14, 0, 0, 0, false, RoundingMode::HalfUp, value.ToText());
+QString Amount(Fixed value) { return FormatFixedDecimal(true, 0, value.ToText()); }
+
+// The list line of a new document file: 受注結果 "－" and today as its
+// estimate and update dates; pages and amounts stay empty until a save.
+QString NewListText(const QString& today) {
+  QStringList columns(14);
+  columns[3] = App().ResultMarks.value(1);
+  columns[8] = today;
+  columns[13] = today;
+  return columns.join(kTab) + kTab;
 }
 
 // The header clip text of kind 1..8 for a new document file.
@@ -42,10 +50,7 @@ bool AddNewRecord(NewDocRecord& out) {
   }
   const QDate today = CurrentEnvironment().Now().date();
   const QString todayText = today.toString(QStringLiteral("yyyy/MM/dd"));
-  DocListLine line;
-  line.estimateDate = todayText;
-  line.updated = today;
-  const QString listText = BuildListText(line);
+  const QString listText = NewListText(todayText);
 
   const InitialSettings& ini = Settings().Initial;
   const int dateNumber = DateNumber(today);
@@ -82,7 +87,7 @@ bool AddNewRecord(NewDocRecord& out) {
   set("lAamPgeS", 0);
   for (const char* f : {"cMnyInc", "cMnyNon", "cMnyTax"}) set(f, qint64(0));
   ok = ok && rs.Update();
-  CloseTable(h, ok ? CloseMode::Commit : CloseMode::Rollback);
+  ok = CloseTable(h, ok ? CloseMode::Commit : CloseMode::Rollback) && ok;
   if (ok) {
     out.listText = listText;
     out.key = key;

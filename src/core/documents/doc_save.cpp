@@ -120,7 +120,7 @@ bool SaveDocFromSheets() {
     ok = ok && out.ok() && rs.Update();
     if (!ok) rs.CancelUpdate();
   }
-  CloseTable(h, ok ? CloseMode::Commit : CloseMode::Rollback);
+  ok = CloseTable(h, ok ? CloseMode::Commit : CloseMode::Rollback) && ok;
   if (ok) WriteClip(list, 1, list_col::kCount, listRow, listRow, 0, listText);
   return ok;
 }

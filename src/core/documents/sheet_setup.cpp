@@ -45,6 +45,9 @@ void SetUpListSheet(Sheet& sheet) {
   sheet.SetColumnHidden(list_col::kKey, true);
   sheet.SetColumnWidth(0, 5);
   ApplyColumnWidths(sheet, StoredWidths(Settings().Screen.ListColumnWidths));
+  const QString date = QStringLiteral("0000/00/00");
+  FitDefaultWidths(sheet, StoredWidths(ScreenSettings().ListColumnWidths),
+                   {{list_col::kEstimateDate, date}, {list_col::kUpdated, date}});
 }
 
 void SetUpFormatSheet(Sheet& sheet) {

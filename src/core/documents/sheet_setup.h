@@ -45,4 +45,21 @@ QString RemarkRowHeading(int row);
 void ApplyColumnWidths(Sheet& sheet, const QList<double>& widths);
 QList<double> ColumnWidths(const Sheet& sheet, int count);
 
+// The width a text needs in the sheets' width unit (the width of a digit):
+// a half-width character one unit, a full-width one two, and one unit of
+// margin.
+double TextWidth(const QString& text);
+
+// A column whose width is still its default (defaults, first entry column 1)
+// is widened to its heading and to the sample text it shows (samples: column
+// and a text as wide as its widest content, e.g. a date); a width the user
+// set is kept. Never narrows.
+void FitDefaultWidths(Sheet& sheet, const QList<double>& defaults,
+                      const QList<std::pair<int, QString>>& samples = {});
+
+// The detail sheet's stored columns, once their headings are in place; with
+// a row, the number columns also fit the numbers that row shows (a value of
+// fifteen integer digits is wider than an amount column's default).
+void FitDetailDefaultWidths(Sheet& detail, int row = 0);
+
 }  // namespace lks

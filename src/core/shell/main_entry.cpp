@@ -10,6 +10,7 @@
 #include "core/shell/shell_hooks.h"
 #include "core/shell/shell_host.h"
 #include "core/shell/startup.h"
+#include "core/store/compact.h"
 #include "core/store/data_files.h"
 
 namespace lks {
@@ -30,17 +31,21 @@ bool OpenSettingsFile(const QString& path, const QString& kind) {
 
 bool CreateCommonDb() {
   ShellHooks& hooks = Hooks();
-  while (!hooks.CreateDataFile(0)) {
-    if (!hooks.FileErrorRetry(QStringLiteral("稼動"))) return false;
+  // The default records and the initial masters are written while the new
+  // file still has its temporary name: it takes its own name only complete,
+  // so a start cut off at any point leaves no CommonDb or a whole one.
+  bool filled = true;
+  const auto fill = [&] {
+    filled = false;
+    if (!hooks.SaveData(QStringLiteral("db1"))) return false;
+    while (!hooks.WriteInitialMasters())
+      if (!hooks.FileErrorRetry(QStringLiteral("処理"))) return false;
+    return filled = true;
+  };
+  while (!hooks.CreateDataFile(0, fill)) {
+    if (!filled || !hooks.FileErrorRetry(QStringLiteral("稼動"))) return false;
   }
-  bool ok = hooks.SaveData(QStringLiteral("db1"));
-  if (ok) {
-    while (!(ok = hooks.WriteInitialMasters())) {
-      if (!hooks.FileErrorRetry(QStringLiteral("処理"))) break;
-    }
-  }
-  if (!ok) DeleteFileRetry(App().DataFilePaths.value(0));
-  return ok;
+  return true;
 }
 
 bool OpenCommonDb() {
@@ -67,7 +72,7 @@ bool CreateMissingGroupDbs(const QString& statusText) {
                       QString::number(i) + QStringLiteral("/") + QString::number(a.MaxGroups) +
                       QStringLiteral("）"));
         statusChanged = true;
-        if (hooks.CreateDataFile(i)) break;
+        if (hooks.CreateDataFile(i, {})) break;
       }
       if (!hooks.FileErrorRetry(QStringLiteral("稼動"))) {
         ok = false;
@@ -145,6 +150,10 @@ bool OpenDataFiles(const QString& statusText, QStringList* notReady) {
     if (!OpenSettingsFile(InitialSettingsPath(), QStringLiteral("dt1"))) return false;
     if (!OpenSettingsFile(ScreenSettingsPath(), QStringLiteral("dt2"))) return false;
   }
+  // A file whose compaction was cut off gets its data back before a missing
+  // file could be created anew in its place; data that could not be put back
+  // (the user has been told where they are) end the start.
+  if (!RecoverInterruptedCompaction(a.DataFolder, Passwords().dataFiles)) return false;
   if (!data || !files || !hooks.WriteInitialMasters) {
     *notReady << QStringLiteral("共通データベースファイル（") + DataFileName(0) +
                      QStringLiteral("）の読込と作成");

@@ -15,9 +15,11 @@ struct ShellHooks {
   std::function<bool(const QString& kind)> LoadData;
   std::function<bool(const QString& kind)> SaveData;
 
-  // Store: creates data file i (0 CommonDb, 1..MaxGroups GroupDb); the retry
-  // box after a failed file operation ("稼動", "処理", "読込", "保存").
-  std::function<bool(int index)> CreateDataFile;
+  // Store: creates data file i (0 CommonDb, 1..MaxGroups GroupDb), complete
+  // with the first records that fill (when given) writes before the file
+  // takes its name; the retry box after a failed file operation ("稼動",
+  // "処理", "読込", "保存").
+  std::function<bool(int index, const std::function<bool()>& fill)> CreateDataFile;
   std::function<bool(const QString& operationWord)> FileErrorRetry;
 
   // Masters: every setting, name and parameter block to its default; the

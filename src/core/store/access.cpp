@@ -75,18 +75,30 @@ bool OpenQuery(const QString& path, const QString& password, const QString& sqlT
   return true;
 }
 
-void CloseTable(DbHandle& handle, CloseMode mode) {
+bool CloseTable(DbHandle& handle, CloseMode mode) {
   const StoreError kept = LastStoreError();
   handle.recordset.reset();
+  bool committed = true;
+  StoreError commitError;
   if (handle.database && handle.database->InTransaction()) {
     // Without a transaction of the caller's, the changes of a write are
     // kept, as each of them would have been stored at once.
     const bool commit = handle.transaction ? mode == CloseMode::Commit : handle.writable;
-    handle.database->Exec(commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+    if (commit) {
+      committed = handle.database->Exec(QStringLiteral("COMMIT"));
+      if (!committed) commitError = LastStoreError();
+      // A failed commit may leave the transaction open: nothing of it stays.
+      if (!committed && handle.database->InTransaction())
+        handle.database->Exec(QStringLiteral("ROLLBACK"));
+    } else {
+      handle.database->Exec(QStringLiteral("ROLLBACK"));
+    }
   }
   handle.database.reset();
   handle.transaction = false;
+  if (!committed) return FailStore(commitError.number, commitError.description);
   FailStore(kept.number, kept.description);
+  return true;
 }
 
 bool IsReadOk(int errorNumber) {

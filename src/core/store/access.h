@@ -52,8 +52,11 @@ bool OpenQuery(const QString& path, const QString& password, const QString& sqlT
 
 // Commit (1), roll back (2) or leave (0) the caller's transaction, then close
 // the recordset and the file. A write opened without a transaction keeps its
-// changes; a transaction left open is rolled back. Errors are ignored.
-void CloseTable(DbHandle& handle, CloseMode mode);
+// changes; a transaction left open is rolled back. False when a commit
+// failed (the file grows at the commit, so a full disk shows up here): the
+// transaction is then rolled back and the store error tells why. Every
+// writer must take this result into its own.
+bool CloseTable(DbHandle& handle, CloseMode mode);
 
 // Opens the data file for an operation of its own (the transfers):
 // password checked, WAL switched off, lock of the mode taken.

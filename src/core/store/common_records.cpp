@@ -56,8 +56,7 @@ bool WriteCommonRecords(const QString& path, const QString& password,
       ok = rs.SetValue(mapping.keyFields[k], mapping.records[r].value(k));
     ok = ok && mapping.write(rs, r) && rs.Update();
   }
-  CloseTable(h, ok ? CloseMode::Commit : CloseMode::Rollback);
-  return ok;
+  return CloseTable(h, ok ? CloseMode::Commit : CloseMode::Rollback) && ok;
 }
 
 }  // namespace lks

@@ -1,7 +1,10 @@
 #include "core/store/compact.h"
 
+#include <sqlite3.h>
+
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include "core/shell/answerer.h"
 #include "core/shell/app_state.h"
@@ -18,37 +21,39 @@ namespace {
 
 const QString kSubject = QStringLiteral("ファイル最適化");
 
-// Every table of the new file holds as many records as in the old one.
-bool SameCounts(Database& fresh) {
-  Statement tables = fresh.Prepare(QStringLiteral(
-      "SELECT name FROM main.sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"));
+using TableCounts = QMap<QString, qint64>;
+
+// The record count of every table of a schema; false on an error.
+bool CountTables(Database& db, const QString& schema, TableCounts& counts) {
+  counts.clear();
+  Statement tables = db.Prepare(QStringLiteral("SELECT name FROM ") + QuoteName(schema) +
+                                QStringLiteral(".sqlite_master WHERE type='table' AND name NOT "
+                                               "LIKE 'sqlite_%'"));
   QStringList names;
   while (tables.IsValid() && tables.Next()) names << tables.ColumnText(0);
   if (!tables.IsValid() || tables.HasFailed()) return false;
   for (const QString& t : names) {
-    Statement c = fresh.Prepare(QStringLiteral("SELECT (SELECT count(*) FROM main.") +
-                                QuoteName(t) + QStringLiteral("), (SELECT count(*) FROM old.") +
-                                QuoteName(t) + QLatin1Char(')'));
+    Statement c = db.Prepare(QStringLiteral("SELECT count(*) FROM ") + QuoteName(schema) +
+                             QLatin1Char('.') + QuoteName(t));
     if (!c.IsValid() || !c.Next()) return false;
-    if (c.ColumnInt64(0) != c.ColumnInt64(1))
-      return FailStore(dberr::kGeneral, QStringLiteral("record count differs in ") + t);
+    counts.insert(t, c.ColumnInt64(0));
   }
   return true;
 }
 
-bool IsCompleteCopy(const QString& tmp, const QString& path, const QString& password);
-
-// Compacts tmp into a new file at path and checks it.
-bool CompactInto(const QString& tmp, const QString& path, const QString& password) {
-  {
-    auto db = Database::OpenExisting(tmp);
-    if (!db || !CheckDataSchema(*db, QStringLiteral("main"), password)) return false;
-    Statement vacuum = db->Prepare(QStringLiteral("VACUUM main INTO ?"));
-    if (!vacuum.IsValid() || !vacuum.Bind(1, path) || !vacuum.Run()) return false;
-  }
-  if (!SyncFileToDisk(path))
-    return FailStore(dberr::kDiskError, QStringLiteral("cannot sync ") + path);
-  return IsCompleteCopy(tmp, path, password);
+// PRAGMA integrity_check of a schema is "ok", and its tables hold the counts.
+bool IsWholeWith(Database& db, const QString& schema, const TableCounts& expected) {
+  Statement check = db.Prepare(QStringLiteral("PRAGMA ") + QuoteName(schema) +
+                               QStringLiteral(".integrity_check"));
+  if (!check.IsValid() || !check.Next() || check.ColumnText(0) != QStringLiteral("ok"))
+    return FailStore(dberr::kUnrecognizedFormat,
+                     QStringLiteral("integrity check failed: ") + schema);
+  check = Statement();
+  TableCounts counts;
+  if (!CountTables(db, schema, counts)) return false;
+  if (counts != expected)
+    return FailStore(dberr::kGeneral, QStringLiteral("record counts differ in ") + schema);
+  return true;
 }
 
 // The file at path is whole and holds as many records in every table as tmp.
@@ -57,30 +62,80 @@ bool IsCompleteCopy(const QString& tmp, const QString& path, const QString& pass
   if (!fresh || !CheckDataSchema(*fresh, QStringLiteral("main"), password) ||
       !fresh->Attach(tmp, QStringLiteral("old")))
     return false;
-  Statement check = fresh->Prepare(QStringLiteral("PRAGMA main.integrity_check"));
-  if (!check.IsValid() || !check.Next() || check.ColumnText(0) != QStringLiteral("ok"))
-    return FailStore(dberr::kUnrecognizedFormat, QStringLiteral("integrity check failed: ") + path);
-  return SameCounts(*fresh);
+  TableCounts old;
+  return CountTables(*fresh, QStringLiteral("old"), old) &&
+         IsWholeWith(*fresh, QStringLiteral("main"), old);
 }
 
-// After a failed compaction: the new file goes, tmp gets the name back.
-bool PutBack(const QString& tmp, const QString& path) {
-  if (QFileInfo::exists(path) && !QFile::remove(path)) return false;
-  QFile::remove(path + QStringLiteral("-journal"));
-  return QFile::rename(tmp, path);
+// Copies the whole content of source into destination through SQLite's
+// backup: one write transaction on destination, journalled like any other,
+// so that a failure or a crash leaves it as before or as after.
+bool CopyContent(Database& source, Database& destination) {
+  sqlite3_backup* backup =
+      sqlite3_backup_init(destination.Handle(), "main", source.Handle(), "main");
+  if (!backup)
+    return FailSqlite(destination.Handle(), sqlite3_errcode(destination.Handle()),
+                      QStringLiteral("backup"));
+  const int step = sqlite3_backup_step(backup, -1);
+  const int finish = sqlite3_backup_finish(backup);
+  if (step != SQLITE_DONE)
+    return FailSqlite(nullptr, step, QStringLiteral("backup into ") + destination.Path());
+  if (finish != SQLITE_OK)
+    return FailSqlite(destination.Handle(), finish,
+                      QStringLiteral("backup into ") + destination.Path());
+  return true;
 }
 
-// While the data live in tmp.mdb, "tmp.mdb.name" beside it holds the name
-// of the file they belong to, so that an interrupted compaction can be undone.
+// One compaction of path through its compacted copy at tmp. The file is
+// opened the normal way first, so that SQLite rolls back any transaction a
+// crash left in its journal, and it stays locked exclusively to the end.
+// The copy is written with VACUUM INTO, checked (integrity, record counts),
+// and copied back into the file inside one journalled write transaction:
+// the file is never renamed, never separated from its journal, and is at
+// every moment either the old file or the compacted one.
+bool CompactThroughCopy(const QString& path, const QString& tmp, const QString& password) {
+  auto db = Database::OpenExisting(path);
+  if (!db || !db->Exec(QStringLiteral("PRAGMA main.locking_mode=EXCLUSIVE")) ||
+      !CheckDataSchema(*db, QStringLiteral("main"), password) ||
+      !db->Exec(QStringLiteral("BEGIN EXCLUSIVE")) || !db->Exec(QStringLiteral("COMMIT")))
+    return false;
+  TableCounts counts;
+  if (!CountTables(*db, QStringLiteral("main"), counts)) return false;
+  {
+    Statement vacuum = db->Prepare(QStringLiteral("VACUUM main INTO ?"));
+    if (!vacuum.IsValid() || !vacuum.Bind(1, tmp) || !vacuum.Run()) return false;
+  }
+  if (!SyncFileToDisk(tmp))
+    return FailStore(dberr::kDiskError, QStringLiteral("cannot sync ") + tmp);
+  auto copy = Database::OpenExisting(tmp);
+  if (!copy || !CheckDataSchema(*copy, QStringLiteral("main"), password) ||
+      !IsWholeWith(*copy, QStringLiteral("main"), counts) || !CopyContent(*copy, *db) ||
+      !IsWholeWith(*db, QStringLiteral("main"), counts))
+    return false;
+  // Back to normal locking: the next access lets go of the lock and removes
+  // the journal, which exclusive locking keeps between transactions.
+  Statement release = db->Prepare(QStringLiteral("SELECT count(*) FROM main.sqlite_master"));
+  return db->Exec(QStringLiteral("PRAGMA main.locking_mode=NORMAL")) && release.IsValid() &&
+         release.Run();
+}
+
+// Removes the compacted copy (a copy only: the file itself is whole).
+bool RemoveCopy(const QString& tmp) {
+  if (!DeleteFileRetry(tmp)) return false;
+  QFile::remove(tmp + QStringLiteral("-journal"));
+  return true;
+}
+
+// An earlier release renamed the file to tmp.mdb while compacting it, and
+// "tmp.mdb.name" beside it held the name of the file the data belong to.
 QString MarkerPath(const QString& tmp) { return tmp + QStringLiteral(".name"); }
 
-bool WriteMarker(const QString& tmp, const QString& path) {
-  QFile f(MarkerPath(tmp));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const QByteArray name = QFileInfo(path).fileName().toUtf8();
-  const bool ok = f.write(name) == name.size();
-  f.close();
-  return ok && SyncFileToDisk(MarkerPath(tmp));
+// Gives tmp the name path back. A partial file under the name goes first;
+// a journal under the name stays: it belongs to the data in tmp, which are
+// whole again only together with it.
+bool PutBack(const QString& tmp, const QString& path) {
+  if (QFileInfo::exists(path) && !QFile::remove(path)) return false;
+  return QFile::rename(tmp, path);
 }
 
 void TellDataInTmp(const QString& tmp, const QString& path) {
@@ -117,25 +172,10 @@ CompactResult CompactFileWithResult(const QString& path, const QString& password
     // A tmp.mdb that still holds the only copy of a file is never deleted.
     if (!RecoverInterruptedCompaction(parts.drive + parts.folder, password))
       return CompactResult::DataInTmp;
-    if (!DeleteFileRetry(tmp)) return CompactResult::Failed;
-    if (!WriteMarker(tmp, path)) {
-      QFile::remove(MarkerPath(tmp));
-      return CompactResult::Failed;
-    }
-    if (!QFile::rename(path, tmp)) {
-      QFile::remove(MarkerPath(tmp));
-      return CompactResult::Failed;
-    }
-    if (CompactInto(tmp, path, password)) {
-      DeleteFileRetry(tmp);
-      if (!QFileInfo::exists(tmp)) QFile::remove(MarkerPath(tmp));
-      return CompactResult::Done;
-    }
-    if (!PutBack(tmp, path)) {
-      TellDataInTmp(tmp, path);
-      return CompactResult::DataInTmp;
-    }
-    QFile::remove(MarkerPath(tmp));
+    if (!RemoveCopy(tmp)) return CompactResult::Failed;
+    ClearStoreError();
+    const bool ok = CompactThroughCopy(path, tmp, password);
+    if (!RemoveCopy(tmp) || ok) return ok ? CompactResult::Done : CompactResult::Failed;
     if (!FileErrorRetry(QStringLiteral("最適化"))) return CompactResult::Failed;
   }
 }
@@ -152,8 +192,11 @@ bool RecoverInterruptedCompaction(const QString& folder, const QString& password
     return true;
   }
   const QString target = AddBackslash(folder) + name;
-  // A whole compacted file beside a copy of its data: the copy may go.
-  if (QFileInfo::exists(target) && IsCompleteCopy(tmp, target, password)) {
+  // A whole compacted file beside a copy of its data: the copy may go. With
+  // a journal under the name, the data in tmp are the file's (and opening
+  // the name would roll that journal into the wrong file).
+  if (QFileInfo::exists(target) && !QFileInfo::exists(target + QStringLiteral("-journal")) &&
+      IsCompleteCopy(tmp, target, password)) {
     marker.remove();
     return true;
   }

@@ -38,7 +38,8 @@ QList<const TableDef*> DataFileTables(int i) {
 }
 
 bool CreateDatabaseFile(const QString& path, const QString& password,
-                        const QList<const TableDef*>& tables) {
+                        const QList<const TableDef*>& tables,
+                        const std::function<bool(const QString& building)>& fill) {
   ClearStoreError();
   if (path.trimmed().isEmpty()) return FailStore(dberr::kFileNotFound, QStringLiteral("no path"));
   if (QFile::exists(path)) return FailStore(dberr::kGeneral, QStringLiteral("exists: ") + path);
@@ -57,6 +58,8 @@ bool CreateDatabaseFile(const QString& path, const QString& password,
     for (const TableDef* t : tables) ok = ok && CreateTable(*db, *t);
     ok = ok && db->Exec(QStringLiteral("COMMIT"));
   }
+  // The first records go in as every later write does, with the journal.
+  if (ok && fill) ok = fill(building);
   if (ok && !SyncFileToDisk(building))
     ok = FailStore(dberr::kDiskError, QStringLiteral("cannot sync ") + building);
   if (ok && !QFile::rename(building, path))
@@ -68,11 +71,19 @@ bool CreateDatabaseFile(const QString& path, const QString& password,
   return ok;
 }
 
-bool CreateDataFile(int i) {
-  const QStringList& paths = App().DataFilePaths;
+bool CreateDataFile(int i, const std::function<bool()>& fill) {
+  QStringList& paths = App().DataFilePaths;
   if (i < 0 || i >= paths.size())
     return FailStore(dberr::kFileNotFound, QStringLiteral("no data file %1").arg(i));
-  return CreateDatabaseFile(paths[i], Passwords().dataFiles, DataFileTables(i));
+  const QString path = paths[i];
+  const auto fillThere = [&](const QString& building) {
+    paths[i] = building;
+    const bool ok = fill();
+    App().DataFilePaths[i] = path;
+    return ok;
+  };
+  return CreateDatabaseFile(path, Passwords().dataFiles, DataFileTables(i),
+                            fill ? std::function<bool(const QString&)>(fillThere) : nullptr);
 }
 
 }  // namespace lks

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace lks {
 
@@ -32,13 +33,18 @@ void RebuildDataFilePaths();
 QList<const TableDef*> DataFileTables(int i);
 
 // Creates App().DataFilePaths(i) with its tables, indexes, password verifier
-// and schema version. The file is built under a temporary name and renamed
-// into place when complete, so a creation that fails (or is cut off) leaves
-// no file behind; an existing file is never replaced.
-bool CreateDataFile(int i);
+// and schema version, then runs fill (when given) to write its first
+// records: while fill runs, App().DataFilePaths(i) names the new file under
+// its temporary name, so every writer of the file fills it there. The file
+// is renamed into place only when complete, so a creation that fails (or is
+// cut off at any point) leaves no file behind; an existing file is never
+// replaced. False when fill fails.
+bool CreateDataFile(int i, const std::function<bool()>& fill = {});
 
-// The same for any file and tables (also used for fixtures and tools).
+// The same for any file and tables (also used for fixtures and tools); fill
+// gets the temporary path.
 bool CreateDatabaseFile(const QString& path, const QString& password,
-                        const QList<const TableDef*>& tables);
+                        const QList<const TableDef*>& tables,
+                        const std::function<bool(const QString& building)>& fill = {});
 
 }  // namespace lks

@@ -25,7 +25,12 @@ QByteArray PasswordHash(const QByteArray& salt, const QString& password) {
   return h.result().toHex();
 }
 
+const char* g_vfsName = nullptr;
+
 }  // namespace
+
+void SetStoreVfs(const char* vfsName) { g_vfsName = vfsName; }
+const char* StoreVfs() { return g_vfsName; }
 
 bool SyncFileToDisk(const QString& path) {
   QFile f(path);
@@ -51,7 +56,7 @@ Database::~Database() {
 
 std::unique_ptr<Database> Database::Open(const QString& path, int flags) {
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, g_vfsName);
   if (rc != SQLITE_OK) {
     FailSqlite(db, rc, QStringLiteral("open ") + path);
     sqlite3_close_v2(db);

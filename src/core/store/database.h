@@ -63,6 +63,11 @@ class Database {
 // The table holding the password verifier in every data file.
 inline constexpr const char* kPasswordTable = "SysPwd";
 
+// The SQLite VFS every data file is opened through: nullptr (the default) is
+// the platform's own. Tests point it at a VFS that injects I/O faults.
+void SetStoreVfs(const char* vfsName);
+const char* StoreVfs();
+
 // Flushes a closed file's content to the disk (fsync).
 bool SyncFileToDisk(const QString& path);
 

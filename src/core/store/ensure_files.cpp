@@ -23,12 +23,10 @@ bool EnsureCommonDb(const CommonDbSteps& steps) {
     case FileCheck::Missing:
       break;
   }
-  while (!CreateDataFile(0))
-    if (!FileErrorRetry(kStartWord)) return false;
-  if (steps.fillNew && !steps.fillNew()) {
-    DeleteFileRetry(path);
-    return false;
-  }
+  bool filled = true;
+  const auto fill = [&] { return filled = !steps.fillNew || steps.fillNew(); };
+  while (!CreateDataFile(0, fill))
+    if (!filled || !FileErrorRetry(kStartWord)) return false;
   return true;
 }
 

@@ -13,8 +13,9 @@ struct CommonDbSteps {
 };
 
 // CommonDb: an existing one is loaded; a missing one is created (the retry
-// box "稼動" after a failed creation) and filled; when filling fails it is
-// removed again and the step fails. A failed existence test the user gave up
+// box "稼動" after a failed creation) and filled under its temporary name, so
+// that it takes its own name only complete; when filling fails nothing is
+// left and the step fails. A failed existence test the user gave up
 // on goes on without it.
 bool EnsureCommonDb(const CommonDbSteps& steps);
 

@@ -86,8 +86,7 @@ bool CopyWithinFile(TransferOp op, int limit, const QString& path, const QString
   DbHandle h;
   const bool ok = OpenTable(path, password, tableName, OpenMode::WriteExclusive, true, h) &&
                   RunWithin(op, limit, *h.recordset, indexName, keys, newKeys);
-  CloseTable(h, ok ? CloseMode::Commit : CloseMode::Rollback);
-  return ok;
+  return CloseTable(h, ok ? CloseMode::Commit : CloseMode::Rollback) && ok;
 }
 
 bool CopyAcrossFiles(TransferOp op, int limit, const QString& path, const QString& path2,
@@ -117,8 +116,7 @@ bool DeleteRecords(const QString& path, const QString& password, const QString& 
     ok = h.recordset->Seek({keys[i]});
     if (ok && !h.recordset->NoMatch()) ok = h.recordset->Delete();
   }
-  CloseTable(h, ok ? CloseMode::Commit : CloseMode::Rollback);
-  return ok;
+  return CloseTable(h, ok ? CloseMode::Commit : CloseMode::Rollback) && ok;
 }
 
 bool CountDocs(const QString& path, qint64& count) {

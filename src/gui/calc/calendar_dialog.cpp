@@ -5,9 +5,11 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 
 #include "core/calc/calendar_dates.h"
+#include "core/calc/public_holidays.h"
 #include "core/documents/document_links.h"
 #include "core/shell/answerer.h"
 #include "core/shell/commands.h"
@@ -25,7 +27,16 @@ QPushButton* AddButton(QBoxLayout* row, const QString& name, const QString& text
   return button;
 }
 
+QTextCharFormat Coloured(const QColor& colour) {
+  QTextCharFormat format;
+  format.setForeground(colour);
+  return format;
+}
+
 }  // namespace
+
+const QColor CalendarDialog::kSaturdayColour{0, 0, 0xE0};
+const QColor CalendarDialog::kHolidayColour{0xE0, 0, 0};
 
 CalendarDialog::CalendarDialog(const QString& dateText, const QDate& today, QWidget* parent)
     : QDialog(parent), today_(today) {
@@ -45,7 +56,13 @@ CalendarDialog::CalendarDialog(const QString& dateText, const QDate& today, QWid
   calendar_->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
   calendar_->setGridVisible(true);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  // Saturdays blue; Sundays and the holidays of the holiday law red.
+  calendar_->setWeekdayTextFormat(Qt::Saturday, Coloured(kSaturdayColour));
+  calendar_->setWeekdayTextFormat(Qt::Sunday, Coloured(kHolidayColour));
+  connect(calendar_, &QCalendarWidget::currentPageChanged, this,
+          [this](int year, int) { MarkHolidays(year); });
   calendar_->setSelectedDate(CalendarOpeningDate(dateText, today));
+  MarkHolidays(calendar_->yearShown());
   layout->addWidget(calendar_);
 
   auto* buttons = new QHBoxLayout;
@@ -65,6 +82,17 @@ CalendarDialog::CalendarDialog(const QString& dateText, const QDate& today, QWid
   connect(todayButton, &QPushButton::clicked, this,
           [this] { Confirm(CalendarDateText(today_)); });
   connect(clear, &QPushButton::clicked, this, [this] { Confirm(QString()); });
+}
+
+void CalendarDialog::MarkHolidays(int year) {
+  if (year == markedYear_) return;
+  markedYear_ = year;
+  calendar_->setDateTextFormat(QDate(), QTextCharFormat());  // clears every day's format
+  // A month page also shows days of the neighbouring years.
+  for (int y = year - 1; y <= year + 1; ++y) {
+    for (const QDate& day : PublicHolidays(y))
+      calendar_->setDateTextFormat(day, Coloured(kHolidayColour));
+  }
 }
 
 QDate CalendarDialog::ShownDate() const { return calendar_->selectedDate(); }

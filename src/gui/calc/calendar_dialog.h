@@ -1,6 +1,7 @@
 #pragma once
 // The calendar (Cal1): a month view with year steps above it; 決定 or a
 // double click returns the chosen day, 今日 today, クリア an empty date.
+#include <QColor>
 #include <QDate>
 #include <QDialog>
 #include <QString>
@@ -20,13 +21,21 @@ class CalendarDialog : public QDialog {
   QString DateText() const { return dateText_; }
   QDate ShownDate() const;
 
+  // The colours of the days: Saturdays; Sundays and public holidays.
+  static const QColor kSaturdayColour;
+  static const QColor kHolidayColour;
+
  private:
   void StepYear(int years);
+  // Gives the public holidays of the year shown (and its neighbours) the
+  // holiday colour.
+  void MarkHolidays(int year);
   void Confirm(const QString& dateText);
 
   QCalendarWidget* calendar_;
   QDate today_;
   QString dateText_;
+  int markedYear_ = 0;
 };
 
 // Registers "cal": opens the calendar on the date of the calendar request

@@ -1,12 +1,16 @@
 // The two toolbars of the main window. Toolbar keys are translated before
 // dispatch (RunToolbarKey); the two drop-down buttons open their menus.
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "core/shell/commands.h"
 #include "gui/shell/main_window.h"
+
+// Outside any namespace: the resource's initialiser is a global function.
+static void InitToolbarIcons() { Q_INIT_RESOURCE(toolbar_icons); }
 
 namespace lks::gui {
 namespace {
@@ -31,6 +35,12 @@ const ButtonRow kMain[] = {
     {"", "", ""},                  {"Web", "ste", "ベルナＷｅｂサイト表示"},
 };
 
+// Every button shows its drawn icon above its caption (SVG resources of
+// toolbar_icons.qrc, one per toolbar key).
+QIcon ToolbarIcon(const QString& key) {
+  return QIcon(QStringLiteral(":/toolbar/") + key + QStringLiteral(".svg"));
+}
+
 }  // namespace
 
 QToolBar* MainWindow::NewToolBar(const QString& id) {
@@ -38,7 +48,8 @@ QToolBar* MainWindow::NewToolBar(const QString& id) {
   bar->setObjectName(id);
   bar->setMovable(false);
   bar->setFloatable(false);
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  bar->setIconSize(QSize(20, 20));
   bar->setContextMenuPolicy(Qt::PreventContextMenu);
   addToolBar(Qt::TopToolBarArea, bar);
   return bar;
@@ -46,7 +57,7 @@ QToolBar* MainWindow::NewToolBar(const QString& id) {
 
 void MainWindow::AddToolButton(QToolBar* bar, const QString& caption, const QString& key,
                                const QString& tooltip) {
-  QAction* action = bar->addAction(caption);
+  QAction* action = bar->addAction(ToolbarIcon(key), caption);
   Register(QStringLiteral("tbr_") + key, action);
   action->setToolTip(tooltip);
   connect(action, &QAction::triggered, this, [key] { RunToolbarKey(key); });
@@ -56,10 +67,12 @@ void MainWindow::AddDropDownButton(QToolBar* bar, const QString& caption, const 
                                    const QString& tooltip, const QList<QStringList>& entries) {
   auto* button = new QToolButton(bar);
   button->setText(caption);
+  button->setIcon(ToolbarIcon(key));
   button->setToolTip(tooltip);
   button->setAccessibleName(tooltip);
   button->setPopupMode(QToolButton::InstantPopup);
-  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  button->setIconSize(bar->iconSize());
   auto* menu = new QMenu(button);
   for (const QStringList& e : entries) {  // caption, key
     QAction* item = menu->addAction(e.at(0));
@@ -74,6 +87,7 @@ void MainWindow::AddDropDownButton(QToolBar* bar, const QString& caption, const 
 }
 
 void MainWindow::BuildToolbars() {
+  InitToolbarIcons();
   QToolBar* main = NewToolBar(QStringLiteral("tbrMain"));
   for (const ButtonRow& b : kMain) {
     if (!*b[0]) main->addSeparator();

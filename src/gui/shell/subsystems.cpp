@@ -6,8 +6,11 @@
 #include "core/documents/data_dispatch.h"
 #include "core/files/new_doc.h"
 #include "core/masters/settings_files.h"
+#include "core/shell/app_state.h"
 #include "core/shell/screens.h"
 #include "core/shell/shell_hooks.h"
+#include "core/shell/startup.h"
+#include "core/store/compact.h"
 #include "core/store/data_files.h"
 #include "core/store/file_error.h"
 #include "gui/calc/calendar_dialog.h"
@@ -21,8 +24,14 @@ void InstallSubsystems() {
 
   ShellHooks& hooks = Hooks();
   // Data store.
-  hooks.CreateDataFile = [](int i) { return CreateDataFile(i); };
+  hooks.CreateDataFile = [](int i, const std::function<bool()>& fill) {
+    return CreateDataFile(i, fill);
+  };
   hooks.FileErrorRetry = [](const QString& word) { return FileErrorRetry(word); };
+  // "dbc" of the initial menu: compaction of every data file of the folder.
+  hooks.CompactDataFiles = [](const QString& note) {
+    CompactFiles(InitialMenuStatusText(), Passwords().dataFiles, note, App().DataFilePaths);
+  };
   // Initial settings: documents passed by a jump move in the list.
   hooks.JumpStep = [] { return Settings().Initial.JumpStep; };
   // Load and save dispatchers of every stored kind, defaults, initial masters.

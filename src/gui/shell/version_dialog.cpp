@@ -14,6 +14,7 @@
 #include "gui/shell/product_icon.h"
 #include "gui/shell/title_label.h"
 #include "gui/shell/widget_answerer.h"
+#include "gui/shell/window_helpers.h"
 
 namespace lks::gui {
 VersionDialog::VersionDialog(QWidget* parent) : QDialog(parent) {
@@ -26,18 +27,24 @@ VersionDialog::VersionDialog(QWidget* parent) : QDialog(parent) {
   layout->setContentsMargins(20, 18, 20, 14);
   layout->setSpacing(10);
 
-  auto* head = new QHBoxLayout;
-  auto* icon = new QLabel(this);
+  // The titles stand on a dark band as white text with a dark shadow behind
+  // it: a white shadow over coloured text on the white dialog is hard to read.
+  band_ = new QWidget(this);
+  band_->setObjectName(QStringLiteral("titleBand"));
+  band_->installEventFilter(this);
+  auto* head = new QHBoxLayout(band_);
+  head->setContentsMargins(14, 12, 14, 12);
+  auto* icon = new QLabel(band_);
   icon->setObjectName(QStringLiteral("picIcon"));
   icon->setPixmap(ProductIcon().pixmap(64, 64));
   icon->installEventFilter(this);
   head->addWidget(icon, 0, Qt::AlignTop);
   auto* titles = new QVBoxLayout;
-  titles->addWidget(new ShadowTitle(App().ProductTitle, 20, QColor(0, 0, 128), 2, this));
-  titles->addWidget(new ShadowTitle(ProductSubtitle(), 11, QColor(0x20, 0x30, 0x60), 2, this));
+  titles->addWidget(new ShadowTitle(App().ProductTitle, 20, QColor(0, 0, 40), 0, band_));
+  titles->addWidget(new ShadowTitle(ProductSubtitle(), 11, QColor(0, 0, 40), 0, band_));
   head->addSpacing(10);
   head->addLayout(titles, 1);
-  layout->addLayout(head);
+  layout->addWidget(band_);
 
   auto* notice = new QLabel(LegalNotice(), this);
   notice->setObjectName(QStringLiteral("lblNotice"));
@@ -71,6 +78,8 @@ VersionDialog::VersionDialog(QWidget* parent) : QDialog(parent) {
 }
 
 bool VersionDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == band_ && event->type() == QEvent::Resize)
+    PaintGradient(band_, QStringLiteral("青変"), 2, QString(), 40);
   if (event->type() == QEvent::MouseButtonPress) {
     const auto mods = static_cast<QMouseEvent*>(event)->modifiers();
     const auto all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;

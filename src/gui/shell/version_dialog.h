@@ -11,6 +11,9 @@ class VersionDialog final : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* band_ = nullptr;  // the title band, painted in its gradient
 };
 
 }  // namespace lks::gui

@@ -100,6 +100,30 @@ TEST(FormatDecimal, RoundsSignsPadsAndLimits) {
   }
 }
 
+TEST(FormatFixedDecimal, ShowsEveryValueOfTheFixedPointRange) {
+  struct Case {
+    bool separators;
+    int decimals;
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {true, 0, "100000000000000", "100,000,000,000,000"},
+      {true, 2, "-922337203685477.5808", "-922,337,203,685,477.58"},
+      {false, 0, "922337203685477.4999", "922337203685477"},
+      {true, 1, "1234.25", "1,234.3"},
+      {true, 0, "1000000000000000", "0"},  // sixteen digits: beyond the range
+      {true, 0, "abc", "0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatFixedDecimal(c.separators, c.decimals, QString::fromLatin1(c.text)),
+              QString::fromLatin1(c.shown))
+        << c.text;
+  }
+  // FormatDecimal itself keeps its limit of fourteen integer digits.
+  EXPECT_EQ(FormatDecimal(false, true, 15, 0, 0, 0, false, HalfUp, u"100000000000000"), "0");
+}
+
 TEST(SplitDecimal, TakesDigitsSignAndPointApart) {
   struct Case {
     bool separators;

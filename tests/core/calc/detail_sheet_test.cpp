@@ -4,6 +4,7 @@
 #include "core/calc/detail_calc.h"
 #include "core/calc/detail_triggers.h"
 #include "core/masters/initial_settings.h"
+#include "support/scripted_answerer.h"
 
 using namespace lks;
 using lks::test::DetailSheetTest;
@@ -180,12 +181,97 @@ TEST_F(DetailSheetTest, DigitChangeShowsTextsInTheNewFormAndRecomputes) {
   ASSERT_EQ(Cell(Col::kAmount, 2), QStringLiteral("2,503"));
 
   SetDigits(1, 1, 3, 2, 3);  // whole quantities, amounts with two decimals
-  DigitSettingChanged(detail, format, defaults);
+  test::ScriptedAnswerer answers;
+  answers.Answer(MsgAnswer::Yes);  // 2.5 is rounded: asked first
+  EXPECT_TRUE(DigitSettingChanged(detail, format, defaults));
+  EXPECT_EQ(answers.boxes.size(), 1);
   EXPECT_EQ(Cell(Col::kQuantity, 1), QStringLiteral("3"));
   EXPECT_EQ(Cell(Col::kAmount, 1), QStringLiteral("3,003.00"));
   EXPECT_EQ(Cell(Col::kAmount, 2), QStringLiteral("3,003.00"));
   EXPECT_EQ(format.Format(FormatRow::kValueCol, FormatRow::kTaxRate).decimalPlaces, 1);
   EXPECT_EQ(format.Text(FormatRow::kValueCol, FormatRow::kTaxRate), QStringLiteral("10.0"));
+}
+
+namespace {
+
+class DigitChangeTest : public DetailSheetTest {
+ protected:
+  void SetUp() override {
+    DetailSheetTest::SetUp();
+    QObject::connect(&detail, &Sheet::changed,
+                     [this](int col, int row) { DetailCellChanged(detail, format, col, row); });
+    SetDigits(4, 1, 1, 2, 3);  // three decimals of quantity, one of the tax rate
+    DigitSettingChanged(detail, format, defaults);
+    detail.EnterText(Col::kQuantity, 1, QStringLiteral("1.255"));
+    detail.EnterText(Col::kUnitPrice, 1, QStringLiteral("1000"));
+    detail.EnterText(Col::kRowTaxRate, 1, QStringLiteral("8.5"));
+    detail.EnterText(Col::kQuantity, 2, QStringLiteral("2"));
+    detail.EnterText(Col::kUnitPrice, 2, QStringLiteral("300"));
+    answers.boxes.clear();
+  }
+  int Setting(int row) const { return format.ItemIndex(FormatRow::kValueCol, row) + 1; }
+
+  test::ScriptedAnswerer answers;
+};
+
+}  // namespace
+
+TEST_F(DigitChangeTest, FewerDecimalsThatWouldRoundAskFirstAndNoChangesNothing) {
+  ASSERT_EQ(Cell(Col::kQuantity, 1), QStringLiteral("1.255"));
+  ASSERT_EQ(Cell(Col::kAmount, 1), QStringLiteral("1,255"));
+  struct Case {
+    int quantity, taxRate;  // the new settings
+    int row;                // the format row changed
+  };
+  const Case cases[] = {{2, 2, FormatRow::kDigitsQuantity}, {4, 1, FormatRow::kDigitsTaxRate}};
+  for (const Case& c : cases) {
+    answers.boxes.clear();
+    answers.Answer(MsgAnswer::No);
+    SetDigits(c.quantity, 1, 1, c.taxRate, 3);
+    EXPECT_FALSE(DigitSettingChanged(detail, format, defaults));
+    ASSERT_EQ(answers.boxes.size(), 1);
+    const MessageBoxSpec& box = answers.Last();
+    EXPECT_EQ(box.title, QStringLiteral("■ 桁設定 ■"));
+    EXPECT_EQ(box.text, QStringLiteral("小数桁を減らすと、入力済みの値が丸められます。\r\r"
+                                       "よろしいですか？"));
+    EXPECT_EQ(box.icon, MsgIcon::Question);
+    EXPECT_EQ(box.buttons, MsgButtons::YesNo);
+    // The previous settings are back, the values and their look untouched.
+    EXPECT_EQ(Setting(FormatRow::kDigitsQuantity), 4) << c.row;
+    EXPECT_EQ(Setting(FormatRow::kDigitsTaxRate), 2) << c.row;
+    EXPECT_EQ(detail.Format(Col::kQuantity, 1).decimalPlaces, 3);
+    EXPECT_EQ(Cell(Col::kQuantity, 1), QStringLiteral("1.255"));
+    EXPECT_EQ(Cell(Col::kAmount, 1), QStringLiteral("1,255"));
+    EXPECT_EQ(Cell(Col::kRowTaxRate, 1), QStringLiteral("8.5"));
+    EXPECT_EQ(format.Text(FormatRow::kValueCol, FormatRow::kTaxRate), QStringLiteral("10.0"));
+  }
+
+  // Yes rounds, as the shown number is the value.
+  answers.Answer(MsgAnswer::Yes);
+  SetDigits(2, 1, 1, 1, 3);
+  EXPECT_TRUE(DigitSettingChanged(detail, format, defaults));
+  EXPECT_EQ(Cell(Col::kQuantity, 1), QStringLiteral("1.3"));
+  EXPECT_EQ(Cell(Col::kAmount, 1), QStringLiteral("1,300"));
+  EXPECT_EQ(Cell(Col::kRowTaxRate, 1), QStringLiteral("9"));
+}
+
+TEST_F(DigitChangeTest, NoQuestionWhenNothingWouldBeRounded) {
+  // More decimals, or fewer where every value has few enough.
+  detail.EnterText(Col::kQuantity, 1, QStringLiteral("1.2"));
+  SetDigits(5, 1, 3, 2, 3);
+  EXPECT_TRUE(DigitSettingChanged(detail, format, defaults));
+  SetDigits(2, 1, 1, 2, 3);
+  EXPECT_TRUE(DigitSettingChanged(detail, format, defaults));
+  EXPECT_TRUE(answers.boxes.isEmpty());
+  EXPECT_EQ(Cell(Col::kQuantity, 1), QStringLiteral("1.2"));
+  EXPECT_EQ(detail.Format(Col::kQuantity, 1).decimalPlaces, 1);
+  // The document's tax rate counts as a value of 税率の桁.
+  SetFormatValue(FormatRow::kTaxRate, "8.5");
+  detail.EnterText(Col::kRowTaxRate, 1, QString());
+  SetDigits(2, 1, 1, 1, 3);
+  EXPECT_FALSE(DigitSettingChanged(detail, format, defaults));
+  EXPECT_EQ(answers.boxes.size(), 1);
+  EXPECT_EQ(format.Text(FormatRow::kValueCol, FormatRow::kTaxRate), QStringLiteral("8.5"));
 }
 
 TEST_F(DetailSheetTest, SetTaxRateDigitsFollowsTheTaxRateSetting) {

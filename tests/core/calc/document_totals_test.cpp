@@ -242,6 +242,39 @@ TEST_F(DocumentTotalsTest, LargestValuesAndOverflow) {
   EXPECT_EQ(answers.Last().buttons, MsgButtons::Ok);
 }
 
+TEST_F(DocumentTotalsTest, AmountsOfFifteenDigitsAreCounted) {
+  Document(7, "0");
+  Item(1, "100,000,000,000,000");
+  Item(2, "5");
+  const DocumentTotals r = Totals();
+  ASSERT_TRUE(r.ok);
+  ExpectAmounts(r.totals, 0, "100000000000005", "100000000000005", "0");
+  EXPECT_TRUE(answers.boxes.isEmpty());
+}
+
+TEST_F(DocumentTotalsTest, ARowWhoseProductLeftTheRangeIsNotLeftOutSilently) {
+  Document(7, "0");
+  Item(1, "5");
+  // 数量 × 単価 beyond the fixed-point range: the row shows an empty 金額.
+  for (const int col : {Col::kQuantity, Col::kUnitPrice}) {
+    detail.SetText(col, 2, QStringLiteral("99,999,999,999"));
+  }
+  detail.SetText(Col::kRowType, 2, RowTypeCode(RowType::Normal));
+  const DocumentTotals r = Totals();
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.totals.IsAllZero());
+  ASSERT_EQ(answers.boxes.size(), 1);
+  EXPECT_EQ(answers.Last().title, QStringLiteral("■ 計算エラー ■"));
+  EXPECT_EQ(answers.Last().text, CalcErrorText());
+
+  // The same overflow in 原価単価.
+  answers.boxes.clear();
+  detail.SetText(Col::kUnitPrice, 2, QStringLiteral("1"));
+  detail.SetText(Col::kCostPrice, 2, QStringLiteral("99,999,999,999"));
+  EXPECT_FALSE(Totals().ok);
+  EXPECT_EQ(answers.boxes.size(), 1);
+}
+
 TEST_F(DocumentTotalsTest, TaxThatLeavesTheRangeIsAnError) {
   Item(1, "900000000000000");  // held as text, as an imported line may hold it
   Document(7, "10");

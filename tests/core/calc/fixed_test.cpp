@@ -68,6 +68,32 @@ TEST(Fixed, ConversionFromFloatingPointRoundsHalvesToEven) {
   EXPECT_FALSE(Fixed::FromDouble(std::numeric_limits<double>::infinity()));
 }
 
+TEST(Fixed, ConversionFromFloatingPointRoundsOnceFromTheExactValue) {
+  struct Case {
+    double value;
+    std::int64_t raw;
+  };
+  const Case cases[] = {
+      // 56203.37935 is stored as 56203.379349999996...: below the half.
+      {5620337.935 / 100, 562033793},
+      {-5620337.935 / 100, -562033793},
+      // 0.00005 is stored a little above the half, 0.00015 a little below.
+      {0.00005, 1},
+      {0.00015, 1},
+      {1.0e-300, 0},
+      {-1.0e-300, 0},
+      {922337203685477.0, 9223372036854770000},
+  };
+  for (const Case& c : cases) {
+    const auto fixed = Fixed::FromDouble(c.value);
+    ASSERT_TRUE(fixed) << c.value;
+    EXPECT_EQ(fixed->Raw(), c.raw) << c.value;
+  }
+  EXPECT_FALSE(Fixed::FromDouble(922337203685478.0));
+  EXPECT_FALSE(Fixed::FromDouble(1.0e300));
+  EXPECT_FALSE(Fixed::FromDouble(-1.0e300));
+}
+
 TEST(Fixed, TextShowsTheExactValueWithoutTrailingZeros) {
   struct Case {
     std::int64_t raw;

@@ -8,6 +8,7 @@
 #include "core/documents/document_links.h"
 #include "core/files/groups_table.h"
 #include "core/masters/categories_table.h"
+#include "core/masters/default_masters.h"
 #include "core/masters/master_lists.h"
 #include "core/masters/settings_files.h"
 #include "core/masters/styles_table.h"
@@ -306,6 +307,47 @@ TEST_F(DataSubsystemTest, ASaveWhileAnotherProcessHoldsCommonDbAsksAndChangesNot
   App().GroupNames[1] = QStringLiteral("未保存");
   ASSERT_TRUE(LoadData("grp"));
   EXPECT_EQ(App().GroupNames[1], "＜グループ－１＞");
+}
+
+TEST_F(DataSubsystemTest, TheNewCommonDbTakesItsNameOnlyWithItsDefaultsAndMastersIn) {
+  const QString common = data_.File("lks50x00.mdb");
+  QStringList seen;
+  Hooks().WriteInitialMasters = [&] {
+    seen << (QFile::exists(common) ? "named" : "unnamed");
+    return CreateDefaultMasters();
+  };
+  QStringList notReady;
+  ASSERT_TRUE(OpenDataFiles("稼働中", &notReady));
+  EXPECT_EQ(seen, QStringList{"unnamed"});
+  EXPECT_EQ(Records("TblGrp"), 50);
+  EXPECT_EQ(Records("TblMas"), 19);
+  EXPECT_EQ(QDir(data_.Path()).entryList({"lks50x00*"}), QStringList{"lks50x00.mdb"});
+
+  // Masters that cannot be written: no common file, and nothing half made.
+  ASSERT_TRUE(QFile::remove(common));
+  Hooks().WriteInitialMasters = [] { return false; };
+  EXPECT_FALSE(OpenDataFiles("稼働中", &notReady));
+  EXPECT_EQ(QDir(data_.Path()).entryList({"lks50x00*"}), QStringList{});
+  ASSERT_EQ(answers_.boxes.size(), 1);
+  EXPECT_EQ(answers_.Last().text, FileErrorText("処理"));
+}
+
+TEST_F(DataSubsystemTest, AStartAfterACompactionCutOffGivesTheFileItsDataBack) {
+  QStringList notReady;
+  ASSERT_TRUE(OpenDataFiles("稼働中", &notReady));
+  const QString group4 = App().DataFilePaths[4];
+  ASSERT_TRUE(test::AddDocs(group4, 1, 6, 2));
+  // An earlier compaction cut off with the data in tmp.mdb, its name beside it.
+  ASSERT_TRUE(QFile::rename(group4, data_.File("tmp.mdb")));
+  QFile marker(data_.File("tmp.mdb.name"));
+  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  marker.write("lks50x04.mdb");
+  marker.close();
+  ASSERT_TRUE(OpenDataFiles("稼働中", &notReady));
+  EXPECT_EQ(test::KeysIn(group4), test::DocKeys(1, 6));
+  EXPECT_FALSE(QFile::exists(data_.File("tmp.mdb")));
+  EXPECT_FALSE(QFile::exists(data_.File("tmp.mdb.name")));
+  EXPECT_TRUE(answers_.boxes.isEmpty());
 }
 
 TEST_F(DataSubsystemTest, AMissingCommonDbAsksTheReadRetryBox) {

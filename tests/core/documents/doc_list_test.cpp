@@ -57,11 +57,26 @@ TEST_F(DocListTest, AMissingGroupFileGivesAnEmptyListAndFails) {
   EXPECT_EQ(Docs().List().MaxRows(), 0);
 }
 
+TEST(DocListLine, AmountsOfFifteenDigitsAreListed) {
+  InitLimitsAndTables();
+  DocListLine line;
+  line.pages = 1234;
+  line.totalIncluded = Fixed::FromRaw(1100000000000000005);  // 110 000 000 000 000.0005
+  line.totalExcluded = *Fixed::FromInteger(100000000000000);
+  line.totalTax = Fixed::FromRaw(-5000);
+  line.updated = QDate(2026, 1, 2);
+  EXPECT_EQ(BuildListText(line).split(QLatin1Char('\t')).mid(9, 5),
+            QStringList({"1,234", "110,000,000,000,000", "100,000,000,000,000", "-1",
+                         "2026/01/02"}));
+}
+
 TEST_F(DocListTest, ANewDocumentFileListsWithNoResultAndTodayAsDates) {
   const NewDocRecord doc = CreateDocRecord();
   ASSERT_TRUE(doc.ok);
   EXPECT_EQ(doc.key.size(), 12);
-  EXPECT_EQ(doc.listText, "\t\t\t－\t\t\t\t\t2024/06/15\t0\t0\t0\t0\t2024/06/15\t");
+  // Only 受注結果 and the two dates: pages and amounts stay empty until a save.
+  EXPECT_EQ(doc.listText, "\t\t\t－\t\t\t\t\t2024/06/15\t\t\t\t\t2024/06/15\t");
+  EXPECT_EQ(FieldOf(doc.key, QStringLiteral("qClpAas")).toString(), doc.listText);
   ASSERT_TRUE(LoadDocList());
   Sheet& list = Docs().List();
   ASSERT_EQ(list.MaxRows(), 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "core/calc/detail_calc.h"
 #include "core/calc/detail_sheet.h"
 #include "core/documents/doc_list.h"
@@ -8,6 +10,7 @@
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
 #include "doc_io_fixture.h"
+#include "support/fault_vfs.h"
 #include "support/qt_printers.h"
 
 namespace lks::test {
@@ -66,6 +69,32 @@ TEST_F(DocSaveTest, AFailedSaveLeavesRecordAndListRowAsTheyWere) {
   SetCellText(Format(), 1, FormatRow::kTitle, QString(61, QLatin1Char('x')));
   ASSERT_EQ(GetCellText(Format(), 1, FormatRow::kTitle).size(), 61);
   EXPECT_FALSE(SaveDocFromSheets());
+  EXPECT_EQ(FieldOf(key, QStringLiteral("qAnken")).toString(), "");
+  EXPECT_EQ(ReadClip(Docs().List(), 1, 15, 1, 1), before);
+}
+
+TEST_F(DocSaveTest, ACommitTheDiskRefusesIsAFailedSave) {
+  const QString key = NewLoadedDoc();
+  const QString before = ReadClip(Docs().List(), 1, 15, 1, 1);
+  QFile file(CurrentGroupDbPath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray original = file.readAll();
+  file.close();
+  SetCellText(Format(), 1, FormatRow::kTitle, QStringLiteral("保存できない"));
+  FaultVfs vfs;
+  // The writes and syncs of one save; its last is the sync of the file at the commit.
+  vfs.Arm(0);
+  ASSERT_TRUE(SaveDocFromSheets());
+  const int ops = vfs.Count();
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(file.write(original), original.size());
+  file.close();
+  WriteClip(Docs().List(), 1, 15, 1, 1, 0, before);
+
+  vfs.Arm(ops);
+  EXPECT_FALSE(SaveDocFromSheets());
+  EXPECT_TRUE(vfs.Fired());
+  vfs.Disarm();
   EXPECT_EQ(FieldOf(key, QStringLiteral("qAnken")).toString(), "");
   EXPECT_EQ(ReadClip(Docs().List(), 1, 15, 1, 1), before);
 }

@@ -168,6 +168,32 @@ TEST_F(FormatEvents, DigitSettingsReshapeTheDetailSheet) {
   EXPECT_EQ(d.Text(DetailCol::kAmount, 1), QStringLiteral("3,750.00"));
 }
 
+TEST_F(FormatEvents, FewerDecimalsThatWouldRoundAskAndNoPutsTheChoiceBack) {
+  Sheet& f = docs().Format();
+  Sheet& d = docs().Detail();
+  const int col = FormatRow::kValueCol;
+  f.PickItem(col, FormatRow::kDigitsQuantity, 3);  // 小数桁３
+  d.EnterText(DetailCol::kQuantity, 1, QStringLiteral("1.255"));
+  d.EnterText(DetailCol::kUnitPrice, 1, QStringLiteral("1000"));
+  ASSERT_EQ(d.Text(DetailCol::kAmount, 1), QStringLiteral("1,255"));
+  ASSERT_TRUE(answerer.boxes.isEmpty());
+
+  answerer.Answer(MsgAnswer::No);
+  f.PickItem(col, FormatRow::kDigitsQuantity, 1);  // 小数桁１ would make 1.255 1.3
+  ASSERT_EQ(answerer.boxes.size(), 1);
+  EXPECT_EQ(answerer.Last().title, QStringLiteral("■ 桁設定 ■"));
+  EXPECT_EQ(f.ItemIndex(col, FormatRow::kDigitsQuantity), 3);
+  EXPECT_EQ(d.Format(DetailCol::kQuantity, 1).decimalPlaces, 3);
+  EXPECT_EQ(d.Text(DetailCol::kQuantity, 1), QStringLiteral("1.255"));
+  EXPECT_EQ(d.Text(DetailCol::kAmount, 1), QStringLiteral("1,255"));
+
+  answerer.Answer(MsgAnswer::Yes);
+  f.PickItem(col, FormatRow::kDigitsQuantity, 1);
+  EXPECT_EQ(f.ItemIndex(col, FormatRow::kDigitsQuantity), 1);
+  EXPECT_EQ(d.Text(DetailCol::kQuantity, 1), QStringLiteral("1.3"));
+  EXPECT_EQ(d.Text(DetailCol::kAmount, 1), QStringLiteral("1,300"));
+}
+
 TEST_F(FormatEvents, ATaxFreeDocumentLocksThePerRowTaxRate) {
   Sheet& f = docs().Format();
   Sheet& d = docs().Detail();

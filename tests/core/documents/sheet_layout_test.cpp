@@ -2,6 +2,7 @@
 // locks, limits and colours, as the screens set them up.
 #include <gtest/gtest.h>
 
+#include "core/documents/doc_load.h"
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_setup.h"
@@ -290,5 +291,32 @@ TEST_F(SheetLayout, ColumnWidthsComeFromAndGoBackToTheScreenSettings) {
   EXPECT_EQ(screen.DetailColumnWidths[2], 20.25f);
   EXPECT_EQ(screen.ListColumnWidths[0], 3.0f);
   EXPECT_EQ(screen.RemarksColumnWidths[0], 70.0f);
+  screen = before;
+}
+
+TEST_F(SheetLayout, ColumnsAtTheirDefaultWidthFitTheirHeadingsAndDates) {
+  ScreenSettings& screen = Settings().Screen;
+  const ScreenSettings before = screen;
+  screen.ListColumnWidths[list_col::kUpdated - 1] = 9.0f;  // set by the user: kept
+  docs().SetUp();
+  const Sheet& list = docs().List();
+  EXPECT_EQ(list.ColumnWidth(list_col::kResult), 9.0);        // 受注結果
+  EXPECT_EQ(list.ColumnWidth(list_col::kPages), 9.0);         // 明細頁数
+  EXPECT_EQ(list.ColumnWidth(list_col::kEstimateDate), 11.0);  // 2026/12/31
+  EXPECT_EQ(list.ColumnWidth(list_col::kUpdated), 9.0);
+  EXPECT_EQ(list.ColumnWidth(list_col::kTitle), double(32.19f));  // wide enough already
+
+  // The detail headings are those of the initial settings, in place once a
+  // document is shown.
+  screen.DetailColumnWidths[DetailCol::kGrossRate - 1] = 5.0f;
+  docs().SetUp();
+  PrepareLoadedDoc(docs());
+  const Sheet& detail = docs().Detail();
+  EXPECT_EQ(detail.ColumnWidth(DetailCol::kRowType), 7.0);      // 行属性
+  EXPECT_EQ(detail.ColumnWidth(DetailCol::kRowTaxRate), 12.0);  // 個別税率(%)
+  EXPECT_EQ(detail.ColumnWidth(DetailCol::kListPrice), 17.0);   // 標準価格（定価）
+  EXPECT_EQ(detail.ColumnWidth(DetailCol::kName1), double(32.19f));
+  EXPECT_EQ(detail.ColumnWidth(DetailCol::kGrossRate), 5.0);
+  EXPECT_EQ(detail.ColumnWidth(DetailCol::kMasterStore), double(5.22f));
   screen = before;
 }

@@ -26,12 +26,14 @@ class DataFiles : public ShellFixture {
       if (kind == "dt2") Touch(ProgramFile("lks50x.dt2"));
       return !failSave.contains(kind);
     };
-    h.CreateDataFile = [this](int i) {
+    h.CreateDataFile = [this](int i, const std::function<bool()>& fill) {
       log << QStringLiteral("create %1").arg(i);
       if (failCreate.contains(i)) {
         failCreate.removeOne(i);
         return false;
       }
+      // The file takes its name only when its first records are written.
+      if (fill && !fill()) return false;
       Touch(App().DataFilePaths[i]);
       return true;
     };

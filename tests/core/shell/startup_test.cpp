@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QLockFile>
 
 #include "core/shell/os_check.h"
@@ -215,6 +216,27 @@ TEST_F(Startup, EndButtonEndsWithoutOpeningAnything) {
   RunInitialMenuButton("end");
   EXPECT_TRUE(host_.ended);
   EXPECT_FALSE(host_.calls.contains("LoadMainWindow"));
+}
+
+}  // namespace
+
+namespace {
+
+// A test environment without a folder of its own still never sends the
+// program's files to the working directory (the source tree when a test
+// binary is started from there).
+TEST(TestEnvironment, AProgramFolderIsNeverTheWorkingDirectory) {
+  const QString before = QDir::currentPath();
+  QString folder;
+  {
+    test::FakeEnvironment env;
+    folder = ProgramFolderPath();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(QDir::isAbsolutePath(folder));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_NE(QDir(folder).canonicalPath(), QDir(before).canonicalPath());
+  }
+  EXPECT_FALSE(QFileInfo::exists(folder));  // removed with the environment
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/store/compact.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +44,47 @@ TEST(CompactFileTest, ShrinksTheFileKeepsDataAndPasswordAndRemovesTmp) {
   EXPECT_FALSE(OpenTable(folder.Group(1), "other", "TblDoc", OpenMode::ReadShared, false, h));
   CloseTable(h, CloseMode::Leave);
   EXPECT_TRUE(answers.boxes.isEmpty());
+}
+
+// Rows of TblDoc whose qAnken a transaction cut off by a crash had changed.
+int ChangedRows(const QString& path) {
+  auto db = Database::OpenExisting(path);
+  if (!db) return -1;
+  Statement st = db->Prepare("SELECT count(*) FROM TblDoc WHERE qAnken LIKE '変更%'");
+  return st.IsValid() && st.Next() ? int(st.ColumnInt64(0)) : -1;
+}
+
+TEST(CompactFileTest, AJournalACrashLeftIsRolledBackFirstAndKeptWithItsFile) {
+  DataFolderFixture folder;
+  ScriptedAnswerer answers;
+  ASSERT_TRUE(CreateDataFile(1));
+  ASSERT_TRUE(AddDocs(folder.Group(1), 1, 200, 20));
+  // The files as a crash inside a transaction leaves them: changed pages
+  // already in the database file, their old content in the hot journal.
+  TempFolder crashed;
+  const QString path = crashed.File(DataFileName(1));
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(folder.Group(1).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
+                              nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA cache_size=2; BEGIN; UPDATE TblDoc SET qAnken='変更'||qAnken, "
+                           "qClpAamHin1=qClpAamHin1||qClpAamHin1",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(QFile::copy(folder.Group(1), path));
+    ASSERT_TRUE(QFile::copy(folder.Group(1) + "-journal", path + "-journal"));
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+  }
+  ASSERT_TRUE(CompactFile(path, Passwords().dataFiles));
+  EXPECT_TRUE(answers.boxes.isEmpty());
+  EXPECT_EQ(IntegrityCheck(path), QStringLiteral("ok"));
+  EXPECT_EQ(KeysIn(path), DocKeys(1, 200));
+  EXPECT_EQ(ChangedRows(path), 0);
+  EXPECT_FALSE(QFile::exists(path + "-journal"));
+  EXPECT_FALSE(QFile::exists(crashed.File("tmp.mdb")));
 }
 
 TEST(CompactFileTest, AMissingFileShowsItsBox) {

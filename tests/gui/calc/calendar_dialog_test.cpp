@@ -7,8 +7,10 @@
 #include <QCalendarWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCharFormat>
 
 #include "support/qt_printers.h"
+#include "support/screenshot.h"
 
 namespace lks::gui {
 namespace {
@@ -31,6 +33,38 @@ TEST(CalendarDialog, CarriesItsCaptionAndButtons) {
   for (const auto& b : buttons)
     EXPECT_EQ(dialog.findChild<QPushButton*>(b.name)->text(), QString::fromUtf8(b.text));
   EXPECT_EQ(dialog.ShownDate(), kToday);
+}
+
+TEST(CalendarDialog, SaturdaysBlueSundaysAndPublicHolidaysRed) {
+  CalendarDialog dialog(QStringLiteral("2026/09/10"), kToday);
+  auto* calendar = dialog.findChild<QCalendarWidget*>(QStringLiteral("calendar"));
+  ASSERT_NE(calendar, nullptr);
+  auto colour = [&](const QDate& day) {
+    const QTextCharFormat own = calendar->dateTextFormat(day);
+    if (own.hasProperty(QTextFormat::ForegroundBrush)) return own.foreground().color();
+    return calendar->weekdayTextFormat(Qt::DayOfWeek(day.dayOfWeek())).foreground().color();
+  };
+  const QColor blue = CalendarDialog::kSaturdayColour;
+  const QColor red = CalendarDialog::kHolidayColour;
+  EXPECT_NE(blue, red);
+  EXPECT_EQ(colour(QDate(2026, 9, 12)), blue);   // a Saturday
+  EXPECT_EQ(colour(QDate(2026, 9, 13)), red);    // a Sunday
+  EXPECT_EQ(colour(QDate(2026, 9, 21)), red);    // 敬老の日
+  EXPECT_EQ(colour(QDate(2026, 9, 22)), red);    // 国民の休日
+  EXPECT_EQ(colour(QDate(2026, 9, 23)), red);    // 秋分の日
+  EXPECT_NE(colour(QDate(2026, 9, 24)), red);    // a Thursday
+  EXPECT_NE(colour(QDate(2026, 9, 24)), blue);
+  dialog.resize(dialog.sizeHint());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  test::SaveShot(&dialog, QStringLiteral("calendar_2026_09"));
+
+  // Another year's page gets that year's holidays: 5/6 of 2024, a substitute day.
+  calendar->setCurrentPage(2024, 5);
+  EXPECT_EQ(colour(QDate(2024, 5, 6)), red);
+  EXPECT_EQ(colour(QDate(2024, 5, 4)), red);
+  EXPECT_EQ(colour(QDate(2024, 5, 11)), blue);
+  test::SaveShot(&dialog, QStringLiteral("calendar_2024_05"));
 }
 
 TEST(CalendarDialog, YearStepsFromALeapDayAndConfirm) {

@@ -25,6 +25,7 @@
 #include "gui/documents/install_documents.h"
 #include "gui/shell/gui_shell.h"
 #include "gui/shell/sheet_view.h"
+#include "support/screenshot.h"
 #include "support/fake_environment.h"
 #include "support/gui_keys.h"
 #include "support/scripted_answerer.h"
@@ -184,6 +185,41 @@ TEST_F(EndToEndTest, AFirstDayFromAnEmptyFolderToAReloadedDocument) {
   EXPECT_EQ(Shown(view, DetailCol::kGrossAmount, 1), "900");
   EXPECT_EQ(Shown(view, DetailCol::kRowType, 1), "+");
   EXPECT_FALSE(App().DocModified);
+  Close(main);
+}
+
+TEST_F(EndToEndTest, AnAmountOfFifteenDigitsIsShownAndCountedInTheTotals) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  // The size of the first start's (maximized) window on a 1366 × 768 screen.
+  main->showNormal();
+  main->resize(1366, 728);
+  Settle();
+  test::SaveShot(main, QStringLiteral("list_screen"));
+  QTest::keyClick(main, Qt::Key_F12, Qt::ControlModifier);
+  ASSERT_EQ(main->ShownScreen(), "aam");
+  SheetView* view = ProgramScreens()->View(QStringLiteral("aam"));
+  ASSERT_NE(view, nullptr);
+  TypeInto(view, DetailCol::kQuantity, 1, QStringLiteral("10000"));
+  TypeInto(view, DetailCol::kUnitPrice, 1, QStringLiteral("10000000000"));
+  TypeInto(view, DetailCol::kQuantity, 2, QStringLiteral("1"));
+  TypeInto(view, DetailCol::kUnitPrice, 2, QStringLiteral("5"));
+  EXPECT_EQ(Shown(view, DetailCol::kAmount, 1), "100,000,000,000,000");
+  EXPECT_EQ(Shown(view, DetailCol::kGrossAmount, 1), "100,000,000,000,000");
+  // Columns still at their default width grow to the numbers typed and computed.
+  EXPECT_EQ(Docs().Detail().ColumnWidth(DetailCol::kUnitPrice), 15.0);  // 10,000,000,000
+  EXPECT_EQ(Docs().Detail().ColumnWidth(DetailCol::kAmount), 20.0);
+  EXPECT_EQ(Docs().Detail().ColumnWidth(DetailCol::kGrossAmount), 20.0);
+  test::SaveShot(main, QStringLiteral("detail_screen"));
+  ActivateCell(Docs().Detail(), DetailCol::kGrossRate, 1);
+  Settle();
+  test::SaveShot(main, QStringLiteral("detail_screen_right"));
+
+  Trigger(main, "tbr_sve");
+  EXPECT_TRUE(run_->answers.boxes.size() == 1) << "only the first start's question";
+  // 内税 at 5 %: the tax of 100 000 000 000 005 is 4 761 904 761 905.
+  EXPECT_EQ(ListCells(list_col::kTotalWithTax, list_col::kTax),
+            "100,000,000,000,005\t95,238,095,238,100\t4,761,904,761,905");
   Close(main);
 }
 

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/store/data_files.h"
 #include "gui/shell/initial_menu.h"
 #include "gui_fixture.h"
 
@@ -77,6 +78,26 @@ TEST_F(InitialMenuWindow, ExistingCommonDbEnablesThem) {
   gui::InitialMenu* menu = Start();
   ASSERT_NE(menu, nullptr);
   for (const char* key : {"grp", "dbc", "bak"}) EXPECT_TRUE(Find<QWidget>(menu, key)->isEnabled()) << key;
+}
+
+TEST_F(InitialMenuWindow, CompactionAsksThenCompactsEveryDataFileOfTheFolder) {
+  for (int i : {0, 2})
+    ASSERT_TRUE(CreateDatabaseFile(program_.File(DataFileName(i)), Passwords().dataFiles,
+                                   DataFileTables(i)));
+  gui::InitialMenu* menu = Start();
+  ASSERT_NE(menu, nullptr);
+  answers_.Answer(MsgAnswer::Yes);
+  QTest::mouseClick(Find<QWidget>(menu, "dbc"), Qt::LeftButton);
+  ASSERT_EQ(answers_.boxes.size(), 2);
+  EXPECT_EQ(answers_.boxes[0].title, "■ ファイル最適化 ■");
+  EXPECT_EQ(answers_.boxes[0].text,
+            "ファイル最適化を実行します。\r（注意：他のＰＣ（パソコン）で『ルクサン "
+            "5.0』が使用されていないことを確認してから実行してください）\r\rよろしいですか？");
+  EXPECT_EQ(answers_.boxes[1].title, "■ ファイル最適化 ■");
+  EXPECT_EQ(answers_.boxes[1].text, "ファイル最適化を終了しました。");
+  EXPECT_EQ(Find<QLabel>(menu, "lblStatus")->text(), "「初期メニュ」のメニュを選択してください。");
+  EXPECT_FALSE(QFile::exists(program_.File("tmp.mdb")));
+  EXPECT_FALSE(shell_.Ended());
 }
 
 TEST_F(InitialMenuWindow, UnsupportedSystemEndsAtTheFirstActivation) {

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -11,6 +12,7 @@
 #include "core/shell/settings_registry.h"
 #include "gui/shell/main_window.h"
 #include "gui_fixture.h"
+#include "support/screenshot.h"
 
 using namespace lks;
 using lks::test::GuiFixture;
@@ -168,6 +170,65 @@ TEST_F(MainWindowTest, ToolbarsInOrderWithCaptionsAndTooltips) {
                                    "tbr_r18 明細行複数削除(&D)..."}));
   for (const char* nav : {"nav_m01", "nav_m02", "nav_m03", "nav_m11", "nav_m12", "nav_m13"})
     EXPECT_FALSE(Find<QToolButton>(main, nav)->toolTip().isEmpty()) << nav;
+}
+
+namespace {
+
+// Every button of a toolbar: the tool button of each action that is not a separator.
+QList<QToolButton*> ToolButtons(QToolBar* bar) {
+  QList<QToolButton*> buttons;
+  for (QAction* a : bar->actions()) {
+    if (a->isSeparator()) continue;
+    buttons << qobject_cast<QToolButton*>(bar->widgetForAction(a));
+  }
+  return buttons;
+}
+
+// The icon as the button draws it, on white.
+QImage IconImage(const QToolButton* button) {
+  QImage image(button->iconSize(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  button->icon().paint(&painter, image.rect());
+  return image;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, EveryToolbarButtonShowsItsOwnIconAndFitsTheFirstWindow) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  // The first start shows the window maximized: the work areas of a
+  // 1366 × 768 and a 1920 × 1080 screen (without a window manager the window
+  // is sized by hand).
+  for (const QSize size : {QSize(1366, 728), QSize(1920, 1040)}) {
+    main->showNormal();
+    main->resize(size);
+    QCoreApplication::processEvents();
+    QList<QImage> icons;
+    for (const char* id : {"tbrMain", "tbrSecond"}) {
+      auto* bar = Find<QToolBar>(main, id);
+      for (QToolButton* button : ToolButtons(bar)) {
+        ASSERT_NE(button, nullptr) << id;
+        const std::string name = (button->defaultAction() ? button->defaultAction()->objectName()
+                                                          : button->objectName())
+                                     .toStdString();
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << name;
+        const QImage image = IconImage(button);
+        // Drawn: not blank, and unlike every other button's icon.
+        QImage blank(image.size(), image.format());
+        blank.fill(Qt::white);
+        EXPECT_NE(image, blank) << name;
+        EXPECT_FALSE(icons.contains(image)) << name;
+        icons << image;
+        // Shown whole inside its toolbar, none pushed into the overflow menu.
+        EXPECT_TRUE(button->isVisible()) << name << " at " << size.width();
+        EXPECT_LE(button->geometry().right(), bar->contentsRect().right()) << name;
+      }
+    }
+    EXPECT_EQ(icons.size(), 41);
+    test::SaveShot(main, QStringLiteral("main_window_%1x%2").arg(size.width()).arg(size.height()));
+  }
 }
 
 TEST_F(MainWindowTest, ToolbarKeysReachTheirCommands) {

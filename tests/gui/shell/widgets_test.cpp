@@ -17,6 +17,7 @@
 #include "gui/shell/widget_feedback.h"
 #include "gui/shell/window_helpers.h"
 #include "gui_fixture.h"
+#include "support/screenshot.h"
 
 using namespace lks;
 
@@ -183,6 +184,8 @@ TEST_F(VersionDialogTest, ShowsTitlesDetailsAndTheStampOnShiftCtrlAltClick) {
   EXPECT_TRUE(answers_.Last().text.endsWith("）"));
 
   dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  test::SaveShot(&dialog, QStringLiteral("version_dialog"));
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_FALSE(dialog.isVisible());
 }
