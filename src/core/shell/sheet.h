@@ -138,7 +138,10 @@ class Sheet : public QObject {
   // --- Editing as the view drives it (the user's actions) ---
   // A cell the user may change: a typed kind, drop-down or check box, not locked.
   bool CanEdit(int col, int row) const;
+  // What the cell's editor lets stand while the text is typed (CheckTypedInput).
   InputCheck CheckInput(int col, int row, const QString& text) const;
+  // The text with the numerals a date, time or number cell takes made half-width.
+  QString HalfWidthInput(int col, int row, const QString& text) const;
   // The text cut to the cell's byte limit.
   QString FitToLimit(int col, int row, const QString& text) const;
   // Edit mode on a typed or drop-down cell; emits editModeEntered.
@@ -154,13 +157,15 @@ class Sheet : public QObject {
   QString UpdateEdit(const QString& text, int caret);
   void UpdateEditCaret(int caret);
   // Ends edit mode and stores the text (numbers in their shown form); emits
-  // changed when the cell's text changed. True when it did.
+  // changed when the cell's text changed. True when it did. A text the cell
+  // refuses (RefusedCellInput) leaves the old value and emits inputRefused;
+  // a sheet that beeps beeps then.
   bool CommitEdit();
   void CancelEdit() { editing_ = false; }
   // BeginEdit, UpdateEdit and CommitEdit in one, as a user typing a value.
   bool EnterText(int col, int row, const QString& text);
   // Asks the view to select part of the edited text (start and length in
-  // characters; a longer length selects to the end).
+  // characters; a longer length selects to the end), the caret at the start.
   void SelectEditText(int start, int length);
   // The user picks a drop-down item: emits changed when the text changes.
   bool PickItem(int col, int row, int index);
@@ -186,6 +191,8 @@ class Sheet : public QObject {
   void keyPress(int charCode, bool* consumed);
   void columnWidthChanged(int col);
   void gotFocus();
+  // The text entered into the cell was refused; the cell kept its value.
+  void inputRefused(int col, int row);
 
   // Notifications for views.
   void cellsUpdated(int col1, int row1, int col2, int row2);

@@ -84,6 +84,31 @@ QString ToFullWidth(const QString& text) {
   return out;
 }
 
+QString ToHalfWidthNumerals(const QString& text) {
+  QString out = text;
+  for (QChar& c : out) {
+    const char16_t u = c.unicode();
+    if (u >= u'０' && u <= u'９') {
+      c = QChar(char16_t(u - u'０' + u'0'));
+      continue;
+    }
+    switch (u) {
+      case u'＋': c = QLatin1Char('+'); break;
+      case u'－':
+      case u'−':
+      case u'ー': c = QLatin1Char('-'); break;
+      case u'．':
+      case u'。': c = QLatin1Char('.'); break;
+      case u'，':
+      case u'、': c = QLatin1Char(','); break;
+      case u'／': c = QLatin1Char('/'); break;
+      case u'：': c = QLatin1Char(':'); break;
+      default: break;
+    }
+  }
+  return out;
+}
+
 namespace {
 
 QStringEncoder Cp932Encoder() {

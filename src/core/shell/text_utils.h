@@ -24,6 +24,13 @@ QString IncrementDigits(QString digits);
 // Half-width letters and digits become their full-width forms.
 QString ToFullWidth(const QString& text);
 
+// The characters a number, date or time is written with, as a Japanese input
+// method or a pasted text gives them, become half-width: full-width digits,
+// ＋ and －, the minus sign − and the long mark ー typed for a minus, ． and 。
+// for the point, ， and 、 for the thousands separator, ／ and ：. Every other
+// character stays as it is.
+QString ToHalfWidthNumerals(const QString& text);
+
 // CP932 conversion. ToCp932 writes the JIS forms of 〜 − ‖ — ¢ £ ¬ as their
 // CP932 counterparts and a character CP932 cannot hold as "？", so that the
 // bytes always read back as text and their count equals ShiftJisLength.
