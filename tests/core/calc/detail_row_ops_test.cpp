@@ -70,13 +70,14 @@ TEST_F(DetailRowOpsTest, PastedRowsTakeTheLookOfTheirTypeAndKeepTheirAmounts) {
   EXPECT_EQ(Cell(Col::kRowType, 13), "+");
 }
 
-TEST_F(DetailRowOpsTest, ACellHoldingATabOrLineBreakPastesIntoItsOwnCell) {
+TEST_F(DetailRowOpsTest, ANameTypedWithATabOrLineBreakPastesIntoItsOwnCell) {
   Item(1, "品\tA\r\nB", "100");
   RowClipboard clip;
   clip.rows = {DetailRowCells(detail, 1)};
   DetailSheetContext sheet = Context();
   PasteDetailRows(sheet, 5, clip);
-  EXPECT_EQ(Cell(Col::kName1, 5), "品\tA\r\nB");
+  EXPECT_EQ(DetailRowCells(detail, 5), DetailRowCells(detail, 1));
+  EXPECT_TRUE(Cell(Col::kName1, 5).startsWith(QStringLiteral("品")));
   EXPECT_EQ(Cell(Col::kName2, 5), "");
   EXPECT_EQ(Cell(Col::kAmount, 5), "100");
   EXPECT_EQ(Cell(Col::kName1, 6), "");
