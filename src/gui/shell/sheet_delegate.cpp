@@ -122,8 +122,15 @@ QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     // starts it again.
     if (!sheet->Editing() || sheet->EditCol() != col || sheet->EditRow() != row)
       sheet->BeginEdit(col, row);
-    const QString kept = sheet->UpdateEdit(text, edit->cursorPosition());
-    if (kept != text) edit->setText(kept);
+    const int caret = edit->cursorPosition();
+    const QString kept = sheet->UpdateEdit(text, caret);
+    if (kept != text) {
+      // The caret stays where the person left it: a blank for a break keeps
+      // the length, a refused or cut text moves it back by what was dropped.
+      edit->setText(kept);
+      const int dropped = int(text.size() - kept.size());
+      edit->setCursorPosition(std::clamp(caret - std::max(dropped, 0), 0, int(kept.size())));
+    }
   });
   connect(edit, &QLineEdit::cursorPositionChanged, edit, [sheet](int, int now) {
     if (sheet) sheet->UpdateEditCaret(now);

@@ -388,5 +388,37 @@ TEST_F(EndToEndTest, RowCommandsFromTheirMenuEntriesToolbarButtonsAndShortcuts) 
   Close(main);
 }
 
+// The widget with the focus and its parents, for a failure message.
+std::string FocusPath(const QWidget* focus) {
+  std::string path;
+  for (const QWidget* w = focus; w; w = w->parentWidget())
+    path += std::string(w->metaObject()->className()) + ":" + w->objectName().toStdString() + " < ";
+  return path;
+}
+
+// A screen chosen in the left pane takes the keys at once: its sheet (the
+// customer block on the header screen) has the focus, so typing goes there.
+TEST_F(EndToEndTest, AScreenChosenInTheLeftPaneTakesTheKeysAtOnce) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  const struct {
+    const char* code;
+    const char* view;
+  } cases[] = {{"aam", "aam"}, {"aao", "aao"}, {"aar", "aar"}, {"aaf", "aaf"}, {"aas", "aas"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    auto* button = main->findChild<QWidget*>(QStringLiteral("btn_") + QString::fromLatin1(c.code));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(main->ShownScreen(), QString::fromLatin1(c.code));
+    QWidget* sheet = ProgramScreens()->View(QString::fromLatin1(c.view));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == sheet || sheet->isAncestorOf(focus)) << FocusPath(focus);
+  }
+  Close(main);
+}
+
 }  // namespace
 }  // namespace lks::test

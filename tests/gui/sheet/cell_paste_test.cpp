@@ -78,4 +78,18 @@ TEST_F(CellPasteTest, TypedTabInTheEditorTextBecomesABlank) {
   EXPECT_EQ(sheet.Text(2, 1), QStringLiteral("ab c"));
 }
 
+TEST_F(CellPasteTest, TheCaretStaysAfterAPasteWhoseBreaksBecameBlanks) {
+  MoveTo(1, 1);
+  ASSERT_NE(Editor(), nullptr);
+  Type(QStringLiteral("abcd"));
+  Editor()->setCursorPosition(2);
+  QApplication::clipboard()->setText(QStringLiteral("x\ty"));
+  Editor()->paste();
+  Settle();
+  EXPECT_EQ(Editor()->text(), QStringLiteral("abx ycd"));
+  EXPECT_EQ(Editor()->cursorPosition(), 5);
+  Type(QStringLiteral("Z"));
+  EXPECT_EQ(sheet.EditText(), QStringLiteral("abx yZcd"));
+}
+
 }  // namespace
