@@ -15,6 +15,7 @@
 #include "core/store/data_files.h"
 #include "core/store/file_error.h"
 #include "gui/calc/calendar_dialog.h"
+#include "gui/calc/rate_dialog.h"
 #include "gui/documents/install_documents.h"
 #include "gui/shell/gui_shell.h"
 
@@ -43,6 +44,8 @@ void InstallSubsystems() {
   RegisterDetailRowCommands();
   // The calendar of the date cells.
   RegisterCalendarCommand();
+  // The rate calculator of the detail row.
+  RegisterRateCommand();
 }
 
 void MountSubsystemScreens(MainWindow* main) {
