@@ -64,10 +64,14 @@ bool IsRateRow(const Sheet& detail, int row) {
 
 int RateSourceColumn(int row) {
   switch (row) {
-    case 1: return DetailCol::kUnitPrice;
-    case 2: return DetailCol::kListPrice;
-    case 3: return DetailCol::kCostPrice;
-    default: return DetailCol::kGrossPrice;
+    case 1:
+      return DetailCol::kUnitPrice;
+    case 2:
+      return DetailCol::kListPrice;
+    case 3:
+      return DetailCol::kCostPrice;
+    default:
+      return DetailCol::kGrossPrice;
   }
 }
 
@@ -88,8 +92,7 @@ void PrepareRateSheet(Sheet& rate, const Sheet& detail, int detailRow,
   rate.SetFormat(CellRange::Cell(RateCol::kValue, 2), amount);
   rate.SetLocked(CellRange::Column(RateCol::kValue), true);
   for (int row = 1; row <= kRateRows; ++row) {
-    SetCellNumber(rate, RateCol::kValue, row,
-                  NumberOf(detail, RateSourceColumn(row), detailRow));
+    SetCellNumber(rate, RateCol::kValue, row, NumberOf(detail, RateSourceColumn(row), detailRow));
   }
 
   auto label = [&rate](int col, const QString& text) {

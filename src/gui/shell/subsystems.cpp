@@ -5,6 +5,7 @@
 // reported to the user as not ready.
 #include "core/documents/data_dispatch.h"
 #include "core/documents/detail_row_commands.h"
+#include "core/documents/fill_commands.h"
 #include "core/files/new_doc.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
@@ -42,6 +43,8 @@ void InstallSubsystems() {
   RegisterNewDocCommand();
   // Row commands of the detail screen.
   RegisterDetailRowCommands();
+  // Cost prices into unit prices, and the dates of all document kinds.
+  RegisterFillCommands();
   // The calendar of the date cells.
   RegisterCalendarCommand();
   // The rate calculator of the detail row.

@@ -22,8 +22,11 @@ class RateCalcTest : public DetailSheetTest {
     DetailSheetTest::SetUp();
     // Row 3: 2 × 11,000, list price 12,500, cost 8,000.
     Row(3, RowType::Normal,
-        {{Col::kName1, "品"}, {Col::kQuantity, "2"}, {Col::kUnitPrice, "11,000"},
-         {Col::kListPrice, "12,500"}, {Col::kCostPrice, "8,000"}});
+        {{Col::kName1, "品"},
+         {Col::kQuantity, "2"},
+         {Col::kUnitPrice, "11,000"},
+         {Col::kListPrice, "12,500"},
+         {Col::kCostPrice, "8,000"}});
     CalcDetailRow(detail, format, 3);
     Row(5, RowType::Subtotal, {{Col::kName1, "小計"}});
     CalcSubtotals(detail);
@@ -71,12 +74,12 @@ TEST_F(RateCalcTest, CalcAndReverseCases) {
   } cases[] = {
       {"12,500", "80", "", false, "10,000"},
       {"12,500", "", "9,000", true, "72"},
-      {"12,500", "0", "", false, ""},       // rate 0: result 0, shown empty
-      {"12,500", "", "", false, ""},        // blank rate counts as 0
-      {"", "", "9,000", true, ""},          // value 0: rate 0
-      {"12,500", "", "0", true, ""},        // result 0: rate 0
+      {"12,500", "0", "", false, ""},  // rate 0: result 0, shown empty
+      {"12,500", "", "", false, ""},   // blank rate counts as 0
+      {"", "", "9,000", true, ""},     // value 0: rate 0
+      {"12,500", "", "0", true, ""},   // result 0: rate 0
       {"1,000", "12.5", "", false, "125"},
-      {"3", "", "1", true, "33.33"},        // the rate in the rate column's places
+      {"3", "", "1", true, "33.33"},  // the rate in the rate column's places
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.value) + " " + c.rateIn + " " + c.resultIn);

@@ -19,8 +19,8 @@
 #include "core/shell/app_state.h"
 #include "core/shell/commands.h"
 #include "support/qt_printers.h"
-#include "support/scripted_answerer.h"
 #include "support/screenshot.h"
+#include "support/scripted_answerer.h"
 
 namespace lks::gui {
 namespace {
@@ -34,9 +34,9 @@ class RateCommandTest : public ::testing::Test {
     Docs().SetUp();
     ClearCommandHandlers();
     RegisterRateCommand();
-    RefreshDetailSheet(Detail(), Docs().Format(), DetailSheetDefaults{},
-                       DetailRefresh::RowHeaders | DetailRefresh::ColumnHeadings |
-                           DetailRefresh::Digits);
+    RefreshDetailSheet(
+        Detail(), Docs().Format(), DetailSheetDefaults{},
+        DetailRefresh::RowHeaders | DetailRefresh::ColumnHeadings | DetailRefresh::Digits);
     // Row 3: 2 × list price 12,500; a subtotal in row 5.
     Detail().SetText(Col::kName1, 3, QStringLiteral("品"));
     Detail().SetText(Col::kQuantity, 3, QStringLiteral("2"));
@@ -134,8 +134,7 @@ TEST_F(RateCommandTest, NotANormalRowShowsTheErrorAndOpensNothing) {
     EXPECT_FALSE(opened) << row;
     ASSERT_EQ(answerer.boxes.size(), 1);
     EXPECT_EQ(answerer.Last().title, "■ 掛率計算 ■");
-    EXPECT_EQ(answerer.Last().text,
-              "ここでは（通常行ではないため）掛率計算機能を使用できません。");
+    EXPECT_EQ(answerer.Last().text, "ここでは（通常行ではないため）掛率計算機能を使用できません。");
     EXPECT_EQ(answerer.Last().icon, MsgIcon::Error);
   }
   EXPECT_FALSE(App().DocModified);
