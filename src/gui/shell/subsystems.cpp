@@ -16,6 +16,7 @@
 #include "core/store/data_files.h"
 #include "core/store/file_error.h"
 #include "gui/calc/calendar_dialog.h"
+#include "gui/calc/page_totals_dialog.h"
 #include "gui/calc/rate_dialog.h"
 #include "gui/documents/install_documents.h"
 #include "gui/shell/gui_shell.h"
@@ -49,6 +50,8 @@ void InstallSubsystems() {
   RegisterCalendarCommand();
   // The rate calculator of the detail row.
   RegisterRateCommand();
+  // The page totals of the shown document.
+  RegisterPageTotalsCommand();
 }
 
 void MountSubsystemScreens(MainWindow* main) {
