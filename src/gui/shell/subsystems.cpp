@@ -4,6 +4,7 @@
 // its entries of Hooks() (core/shell/shell_hooks.h); an entry left empty is
 // reported to the user as not ready.
 #include "core/documents/data_dispatch.h"
+#include "core/files/groups.h"
 #include "core/files/new_doc.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
@@ -15,6 +16,7 @@
 #include "core/store/file_error.h"
 #include "gui/calc/calendar_dialog.h"
 #include "gui/documents/install_documents.h"
+#include "gui/files/group_info_dialog.h"
 #include "gui/shell/gui_shell.h"
 
 namespace lks::gui {
@@ -36,6 +38,9 @@ void InstallSubsystems() {
   hooks.JumpStep = [] { return Settings().Initial.JumpStep; };
   // Load and save dispatchers of every stored kind, defaults, initial masters.
   InstallDataSubsystem();
+  // Groups: the choice of the current group and the group information.
+  RegisterGroupSelectCommand();
+  RegisterGroupInfoCommand();
   // Document file operations.
   RegisterNewDocCommand();
   // The calendar of the date cells.
