@@ -15,6 +15,11 @@
 
 namespace lks::gui {
 GuiShell::GuiShell(bool quitOnEnd) : quitOnEnd_(quitOnEnd) {
+  // The program ends through EndProgram alone. Between the initial menu and
+  // the main window a message box can be the only window shown (an empty
+  // group's first document file, a retry box); closing it must not end the
+  // program.
+  if (quitOnEnd_) QApplication::setQuitOnLastWindowClosed(false);
   InstallAnswerer(&answerer_);
   InstallFeedback(&feedback_);
   InstallShellHost(this);

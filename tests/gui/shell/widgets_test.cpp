@@ -163,4 +163,14 @@ TEST(HelpPages, EveryScreenAndDialogHasItsPage) {
   }
 }
 
+TEST(GuiShellTest, ClosingTheOnlyWindowShownDoesNotEndTheProgram) {
+  QApplication::setQuitOnLastWindowClosed(true);
+  {
+    gui::GuiShell shell;
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+  }
+  ClearCommandHandlers();
+  Hooks() = ShellHooks();
+}
+
 }  // namespace
