@@ -28,6 +28,46 @@ QString SortField(int key) {
   return QStringLiteral("qIdu");
 }
 
+// The record's own fields of list columns 1..8, read when its stored list
+// line cannot be split as it was written.
+constexpr std::array<const char*, 8> kLineFields = {"qAnken", "qOboe1", "qOboe2", "lRsl",
+                                                    "qNbr",   "qNme1",  "qNme2",  "qNme3"};
+
+// A list line as written is fourteen columns each followed by TAB, then the
+// key, on one line. One written before cells were kept to one line may hold
+// a typed TAB or CR LF in a column, which would move the columns after it;
+// such a line is rebuilt: columns 1..8 from the record's fields, 9..14 (made
+// by the program, never typed) counted from the line's end. False on a read
+// error.
+bool WriteListRow(Recordset& rs, Sheet& list, int row, const QString& text) {
+  const bool asWritten = text.count(QLatin1Char('\t')) <= list_col::kLastShown &&
+                         !text.contains(QLatin1String("\r\n"));
+  if (asWritten) {
+    WriteClip(list, 1, list_col::kLastShown, row, row, 0, text);
+    return true;
+  }
+  QStringList columns;
+  for (const char* field : kLineFields) {
+    if (QLatin1String(field) == QLatin1String("lRsl")) {
+      qint64 result = 0;
+      if (!IsReadOk(rs.Read(QString::fromLatin1(field), result))) return false;
+      columns << App().ResultMarks.value(int(result));
+      continue;
+    }
+    QString value;
+    if (!IsReadOk(rs.Read(QString::fromLatin1(field), value))) return false;
+    columns << value;
+  }
+  const QStringList parts = text.split(QLatin1Char('\t'));
+  constexpr int kMadeColumns = list_col::kLastShown - list_col::kName3;  // 9..14
+  for (int j = kMadeColumns; j >= 1; --j)
+    columns << (parts.size() > j ? parts.at(parts.size() - 1 - j) : QString());
+  WriteClip(list, 1, list_col::kLastShown, row, row, 0, QString());
+  for (int col = 1; col <= list_col::kLastShown; ++col)
+    SetCellText(list, col, row, columns.at(col - 1));
+  return true;
+}
+
 // Reads the records into the list sheet; the number of rows written, or -1 on
 // a read error.
 int ReadRows(Recordset& rs, Sheet& list) {
@@ -42,7 +82,7 @@ int ReadRows(Recordset& rs, Sheet& list) {
     if (!IsReadOk(rs.Read(QStringLiteral("qClpAas"), text)) ||
         !IsReadOk(rs.Read(QStringLiteral("qIdu"), key)))
       return -1;
-    WriteClip(list, 1, list_col::kLastShown, i, i, 0, text);
+    if (!WriteListRow(rs, list, i, text)) return -1;
     SetCellText(list, list_col::kKey, i, key);
   }
   return i;
@@ -66,8 +106,11 @@ QString BuildOrderBy() {
 }
 
 bool LoadDocList() {
-  const QString sql = QStringLiteral("SELECT [qClpAas],[qIdu] FROM TblDoc ORDER BY ") +
-                      BuildOrderBy() + QLatin1Char(';');
+  // The fields after the key are read only for a list line that has to be
+  // rebuilt (WriteListRow).
+  QString sql = QStringLiteral("SELECT [qClpAas],[qIdu]");
+  for (const char* field : kLineFields) sql += QStringLiteral(",[") + QLatin1String(field) + QLatin1Char(']');
+  sql += QStringLiteral(" FROM TblDoc ORDER BY ") + BuildOrderBy() + QLatin1Char(';');
   Sheet& list = Docs().List();
   DbHandle h;
   bool ok = OpenQuery(CurrentGroupDbPath(), Passwords().dataFiles, sql, OpenMode::ReadShared,

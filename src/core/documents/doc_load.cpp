@@ -41,6 +41,15 @@ class FieldSource {
   bool ok_ = true;
 };
 
+// A stored column is the clip text of a single column, so a TAB in it can
+// only be part of a cell's text (stored before cells were kept to one
+// line): it stays in its cell as a blank instead of cutting the cell.
+QString ColumnClip(const QString& stored) {
+  QString clip = stored;
+  clip.replace(QLatin1Char('\t'), QLatin1Char(' '));
+  return clip;
+}
+
 void FillFormat(FieldSource& in, Sheet& format) {
   constexpr int v = FormatRow::kValueCol;
   SetCellText(format, v, FormatRow::kTitle, in.Text("qAnken"));
@@ -70,7 +79,7 @@ void FillHeader(FieldSource& in, DocumentSheets& docs) {
   const QStringList fields = HeaderClipFields();
   for (int kind = 1; kind <= doc_kind::kCount; ++kind) {
     Sheet& tab = docs.DocKind(kind);
-    WriteClip(tab, 1, 1, 1, tab.MaxRows(), 0, in.Get<QString>(fields[kind - 1]));
+    WriteClip(tab, 1, 1, 1, tab.MaxRows(), 0, ColumnClip(in.Get<QString>(fields[kind - 1])));
   }
 }
 
@@ -85,13 +94,13 @@ void FillDetailAndRemarks(FieldSource& in, DocumentSheets& docs) {
   // never saved stores no row types; clearing column 1 would leave rows of
   // no type, which compute nothing, so its codes are written over the
   // fresh rows instead.
-  const QString types = in.Get<QString>(fields[DetailCol::kRowType - 1]);
+  const QString types = ColumnClip(in.Get<QString>(fields[DetailCol::kRowType - 1]));
   if (!types.isEmpty())
     detail.SetClipText(DetailCol::kRowType, 1, DetailCol::kRowType, rows, types);
   for (int col = DetailCol::kRowType + 1; col <= DetailCol::kStoredCount; ++col)
-    WriteClip(detail, col, col, 1, rows, 0, in.Get<QString>(fields[col - 1]));
+    WriteClip(detail, col, col, 1, rows, 0, ColumnClip(in.Get<QString>(fields[col - 1])));
   Sheet& remarks = docs.Remarks();
-  WriteClip(remarks, 1, 1, 1, RemarkRowCount(), 0, in.Text("qClpAar"));
+  WriteClip(remarks, 1, 1, 1, RemarkRowCount(), 0, ColumnClip(in.Text("qClpAar")));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "core/documents/doc_record.h"
 
 #include "core/calc/decimal_text.h"
+#include "core/documents/sheet_layout.h"
+#include "core/documents/sheet_ops.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
 #include "core/shell/environment.h"
@@ -131,9 +133,16 @@ QString BuildListText(const DocListLine& line) {
                                Amount(line.totalExcluded),
                                Amount(line.totalTax),
                                line.updated.toString(QStringLiteral("yyyy/MM/dd"))};
+  // A typed text is one cell: its TABs and line breaks never move the
+  // columns after it.
   QString text;
-  for (const QString& c : columns) text += c + kTab;
+  for (const QString& c : columns) text += SingleCellText(c) + kTab;
   return text;
+}
+
+void SetListRow(Sheet& list, int row, const QString& listText, const QString& key) {
+  WriteClip(list, 1, list_col::kLastShown, row, row, 0, listText);
+  SetCellText(list, list_col::kKey, row, key);
 }
 
 NewDocRecord CreateDocRecord() {

@@ -36,6 +36,10 @@ struct DocListLine {
 // rounded half up, the update day as yyyy/mm/dd). The key is not part of it.
 QString BuildListText(const DocListLine& line);
 
+// Writes a list row: the fourteen columns of listText (the text may end with
+// the key; it is not read) and the key of the record into column 15.
+void SetListRow(Sheet& list, int row, const QString& listText, const QString& key);
+
 // today as yyyymmdd.
 int DateNumber(const QDate& day);
 

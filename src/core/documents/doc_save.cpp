@@ -121,7 +121,7 @@ bool SaveDocFromSheets() {
     if (!ok) rs.CancelUpdate();
   }
   ok = CloseTable(h, ok ? CloseMode::Commit : CloseMode::Rollback) && ok;
-  if (ok) WriteClip(list, 1, list_col::kCount, listRow, listRow, 0, listText);
+  if (ok) SetListRow(list, listRow, listText, key);
   return ok;
 }
 

@@ -8,6 +8,7 @@
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
 #include "core/shell/commands.h"
+#include "core/shell/feedback.h"
 #include "core/shell/screens.h"
 #include "core/shell/text_utils.h"
 
@@ -42,6 +43,8 @@ void ScreenEvents::ConnectDocumentSheet(Sheet& sheet) {
         CheckCellInput(f, s->Text(col, row)) != InputCheck::Acceptable)
       s->SetText(col, row, QString());
   });
+  // The sheet does not beep by itself: a refused entry is heard here.
+  connect(s, &Sheet::inputRefused, this, [](int, int) { CurrentFeedback().Beep(); });
   connect(s, &Sheet::editModeEntered, this, [this, s](int, int) {
     if (!App().EventsEnabled) return;
     editSheet_ = s;

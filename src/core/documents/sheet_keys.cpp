@@ -1,6 +1,7 @@
 #include "core/documents/sheet_keys.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/documents/sheet_ops.h"
 #include "core/shell/app_state.h"
@@ -38,6 +39,17 @@ int NextRow(const Sheet& sheet, const SheetKeyBlock& b, int col, int row, int st
   for (int r = row + step; r >= b.row1 && r <= b.row2; r += step)
     if (IsEnterable(sheet, col, r, b.browseOnly)) return r;
   return 0;
+}
+
+// The next enterable cell after (col, row) in reading order (step 1: to the
+// right, then from the left of the rows below) or before it (step -1: to
+// the left, then from the right of the rows above); (0, 0) when none.
+std::pair<int, int> NextInReadingOrder(const Sheet& sheet, const SheetKeyBlock& b, int col,
+                                       int row, int step) {
+  if (const int c = NextColumn(sheet, b, col, row, step); c > 0) return {c, row};
+  for (int r = row + step; r >= b.row1 && r <= b.row2; r += step)
+    if (const int c = EdgeColumn(sheet, b, r, step); c > 0) return {c, r};
+  return {0, 0};
 }
 
 // The first (step 1) or last (step -1) shown row of the block, 0 when none.
@@ -144,6 +156,19 @@ bool HandleSheetKey(Sheet& sheet, const SheetKeyBlock& b, int key,
       if (ctrl) return moveTo(col, EdgeRow(sheet, b, -step));
       if (f.kind == CellKind::DropDown && !b.browseOnly) return false;
       return moveTo(col, NextRow(sheet, b, col, row, step));
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+      // Enter and Tab end the entry and go on to the next cell, so the next
+      // keystrokes never overwrite what was just typed; with Shift, back.
+      if (ctrl || modifiers.testFlag(Qt::AltModifier)) return false;
+      const int step =
+          key == Qt::Key_Backtab || modifiers.testFlag(Qt::ShiftModifier) ? -1 : 1;
+      sheet.CommitEdit();
+      const auto [c, r] = NextInReadingOrder(sheet, b, col, row, step);
+      return moveTo(c, r);
     }
     case Qt::Key_Delete:
       if (b.browseOnly || !IsNumberOrDate(f.kind) || !sheet.CanEdit(col, row)) return false;

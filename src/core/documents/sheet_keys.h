@@ -1,8 +1,10 @@
 #pragma once
 // The keyboard rules every screen's sheet shares: moving by page, to the
 // first and last enterable cell, across the row and down the column, the
-// caret rules of text cells, Delete on number and date cells, Ctrl+A, F2
-// and typing 0. A screen calls HandleSheetKey from its key-down handler.
+// caret rules of text cells, Enter and Tab (commit and go to the next
+// enterable cell, wrapping to the next row; with Shift, back), Delete on
+// number and date cells, Ctrl+A, F2 and typing 0. A screen calls
+// HandleSheetKey from its key-down handler.
 #include <Qt>
 
 #include "core/shell/sheet.h"

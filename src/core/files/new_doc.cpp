@@ -28,7 +28,7 @@ void NewDoc() {
   if (doc.ok) {
     const int row = list.MaxRows() + 1;
     list.SetMaxRows(row);
-    WriteClip(list, 1, list_col::kCount, row, row, 0, doc.listText + doc.key);
+    SetListRow(list, row, doc.listText, doc.key);
     ActivateCell(list, list_col::kTitle, row);
     // The list of an empty group was hidden; it has a row to show now.
     Host().SetListSheetVisible(true);

@@ -1,5 +1,7 @@
 #include "core/shell/sheet.h"
 
+#include "core/shell/text_utils.h"
+
 #include <algorithm>
 
 namespace lks {
@@ -70,8 +72,10 @@ QString Sheet::Text(int col, int row) const {
 
 bool Sheet::SetText(int col, int row, const QString& text) {
   if (!Inside(col, row)) return false;
-  At(col, row).text = text;
-  if (editing_ && col == editCol_ && row == editRow_) editText_ = text;
+  // Headings may break lines; a cell never does.
+  const bool cell = col >= 1 && row >= 1;
+  At(col, row).text = cell ? SingleCellText(text) : text;
+  if (editing_ && col == editCol_ && row == editRow_) editText_ = At(col, row).text;
   NotifyCells(col, row, col, row);
   return true;
 }

@@ -27,15 +27,19 @@ class Sheet : public QObject {
   void SetMaxRows(int count);
 
   // Texts. Outside the sheet a text reads "" and a write is ignored (false).
-  // SetText stores the text as given: no limit, no check, no change event.
+  // SetText stores the text as given (no limit, no check, no change event),
+  // except that a cell holds one line: TAB, CR and LF become blanks
+  // (SingleCellText). Headings in row 0 and column 0 keep them.
   QString Text(int col, int row) const;
   bool SetText(int col, int row, const QString& text);
   void ClearTexts(const CellRange& range);
 
-  // Clip text: cells joined by TAB, rows by CR LF.
+  // Clip text: cells joined by TAB, rows by CR LF. No cell's text can add a
+  // cell or a row to it.
   QString ClipText(int col1, int row1, int col2, int row2) const;
   // Writes from (col1, row1); rows below row2 and cells right of col2 are
-  // ignored, cells the text does not reach keep their texts.
+  // ignored, cells the text does not reach keep their texts. A lone CR or
+  // LF inside a cell's part becomes a blank.
   void SetClipText(int col1, int row1, int col2, int row2, const QString& text);
 
   // Formats of a cell, a column (CellRange::Column: also the default of rows
@@ -134,7 +138,10 @@ class Sheet : public QObject {
   // --- Editing as the view drives it (the user's actions) ---
   // A cell the user may change: a typed kind, drop-down or check box, not locked.
   bool CanEdit(int col, int row) const;
+  // What the cell's editor lets stand while the text is typed (CheckTypedInput).
   InputCheck CheckInput(int col, int row, const QString& text) const;
+  // The text with the numerals a date, time or number cell takes made half-width.
+  QString HalfWidthInput(int col, int row, const QString& text) const;
   // The text cut to the cell's byte limit.
   QString FitToLimit(int col, int row, const QString& text) const;
   // Edit mode on a typed or drop-down cell; emits editModeEntered.
@@ -150,13 +157,15 @@ class Sheet : public QObject {
   QString UpdateEdit(const QString& text, int caret);
   void UpdateEditCaret(int caret);
   // Ends edit mode and stores the text (numbers in their shown form); emits
-  // changed when the cell's text changed. True when it did.
+  // changed when the cell's text changed. True when it did. A text the cell
+  // refuses (RefusedCellInput) leaves the old value and emits inputRefused;
+  // a sheet that beeps beeps then.
   bool CommitEdit();
   void CancelEdit() { editing_ = false; }
   // BeginEdit, UpdateEdit and CommitEdit in one, as a user typing a value.
   bool EnterText(int col, int row, const QString& text);
   // Asks the view to select part of the edited text (start and length in
-  // characters; a longer length selects to the end).
+  // characters; a longer length selects to the end), the caret at the start.
   void SelectEditText(int start, int length);
   // The user picks a drop-down item: emits changed when the text changes.
   bool PickItem(int col, int row, int index);
@@ -182,6 +191,8 @@ class Sheet : public QObject {
   void keyPress(int charCode, bool* consumed);
   void columnWidthChanged(int col);
   void gotFocus();
+  // The text entered into the cell was refused; the cell kept its value.
+  void inputRefused(int col, int row);
 
   // Notifications for views.
   void cellsUpdated(int col1, int row1, int col2, int row2);

@@ -2,6 +2,7 @@
 // as the view reports them. Each turns into the sheet's events.
 #include <algorithm>
 
+#include "core/shell/feedback.h"
 #include "core/shell/sheet.h"
 #include "core/shell/text_utils.h"
 
@@ -16,7 +17,11 @@ bool Sheet::CanEdit(int col, int row) const {
 }
 
 InputCheck Sheet::CheckInput(int col, int row, const QString& text) const {
-  return CanEdit(col, row) ? CheckCellInput(Format(col, row), text) : InputCheck::Invalid;
+  return CanEdit(col, row) ? CheckTypedInput(Format(col, row), text) : InputCheck::Invalid;
+}
+
+QString Sheet::HalfWidthInput(int col, int row, const QString& text) const {
+  return HalfWidthCellInput(Format(col, row), text);
 }
 
 QString Sheet::FitToLimit(int col, int row, const QString& text) const {
@@ -39,7 +44,11 @@ bool Sheet::BeginEdit(int col, int row) {
 
 QString Sheet::UpdateEdit(const QString& text, int caret) {
   if (!editing_) return text;
-  QString fitted = FitToLimit(editCol_, editRow_, text);
+  // Typed or pasted TABs and line breaks become blanks: the editor shows
+  // the blanks, and the cell keeps one line. Number and date cells take
+  // full-width numerals as their half-width forms.
+  QString fitted =
+      FitToLimit(editCol_, editRow_, HalfWidthInput(editCol_, editRow_, SingleCellText(text)));
   if (CheckInput(editCol_, editRow_, fitted) == InputCheck::Invalid) fitted = editText_;
   editCaret_ = std::clamp(caret, 0, int(fitted.size()));
   if (fitted != editText_) {
@@ -57,6 +66,13 @@ bool Sheet::CommitEdit() {
   if (!editing_) return false;
   editing_ = false;
   if (!Inside(editCol_, editRow_)) return false;
+  if (RefusedCellInput(Format(editCol_, editRow_), editText_)) {
+    // The view shows the old value again.
+    NotifyCells(editCol_, editRow_, editCol_, editRow_);
+    if (beep_) CurrentFeedback().Beep();
+    Q_EMIT inputRefused(editCol_, editRow_);
+    return false;
+  }
   const QString shown = ShownCellInput(Format(editCol_, editRow_), editText_);
   if (shown == At(editCol_, editRow_).text) return false;
   At(editCol_, editRow_).text = shown;
@@ -72,7 +88,10 @@ bool Sheet::EnterText(int col, int row, const QString& text) {
 }
 
 void Sheet::SelectEditText(int start, int length) {
-  if (editing_) Q_EMIT editSelectionRequested(std::max(start, 0), std::max(length, 0));
+  if (!editing_) return;
+  // The caret stays at the start of the selection.
+  editCaret_ = std::clamp(start, 0, int(editText_.size()));
+  Q_EMIT editSelectionRequested(std::max(start, 0), std::max(length, 0));
 }
 
 bool Sheet::PickItem(int col, int row, int index) {

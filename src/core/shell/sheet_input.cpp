@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include "core/shell/dates.h"
 #include "core/shell/text_utils.h"
 
 namespace lks {
@@ -25,8 +26,8 @@ NumberParts SplitNumber(const QString& text, bool commas) {
     const QChar c = text.at(i);
     if (c.isDigit() && c.unicode() < 0x80) {
       (parts.point ? parts.fraction : parts.whole) += c;
-    } else if (c == QLatin1Char('-') && i == 0) {
-      parts.negative = true;
+    } else if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && i == 0) {
+      parts.negative = c == QLatin1Char('-');
     } else if (c == QLatin1Char('.') && !parts.point) {
       parts.point = true;
     } else if (c == QLatin1Char(',') && commas && !parts.point) {
@@ -97,11 +98,14 @@ const QRegularExpression& FullTime() {
   return re;
 }
 
+// A day of the calendar within the years the system handles.
 QDate CompleteDate(const QString& text) {
-  const auto m = FullDate().match(text);
-  if (!m.hasMatch()) return QDate();
-  return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  if (!FullDate().match(text).hasMatch()) return QDate();
+  const int n = DateTextToNumber(text);
+  return n == 0 ? QDate() : QDate(n / 10000, n / 100 % 100, n % 100);
 }
+
+bool IsNumberKind(CellKind kind) { return kind == CellKind::Decimal || kind == CellKind::Integer; }
 
 bool CompleteTime(const QString& text, int* hour, int* minute) {
   const auto m = FullTime().match(text);
@@ -143,6 +147,38 @@ InputCheck CheckCellInput(const CellFormat& format, const QString& text) {
       break;
   }
   return InputCheck::Invalid;
+}
+
+QString HalfWidthCellInput(const CellFormat& format, const QString& text) {
+  switch (format.kind) {
+    case CellKind::Date:
+    case CellKind::Time:
+    case CellKind::Decimal:
+    case CellKind::Integer:
+      return ToHalfWidthNumerals(text);
+    default:
+      return text;
+  }
+}
+
+InputCheck CheckTypedInput(const CellFormat& format, const QString& text) {
+  const InputCheck check = CheckCellInput(format, text);
+  if (check == InputCheck::Invalid && IsNumberKind(format.kind) &&
+      (format.byteLimit <= 0 || ShiftJisLength(text) <= format.byteLimit))
+    return InputCheck::Intermediate;
+  return check;
+}
+
+bool RefusedCellInput(const CellFormat& format, const QString& text) {
+  if (text.isEmpty()) return false;
+  if (IsNumberKind(format.kind)) {
+    if (CheckCellInput(format, text) == InputCheck::Invalid) return true;
+    const NumberParts parts = SplitNumber(text, true);
+    return parts.whole.isEmpty() && parts.fraction.isEmpty();
+  }
+  if (format.kind == CellKind::Date)
+    return FullDate().match(text).hasMatch() && !CompleteDate(text).isValid();
+  return false;
 }
 
 QString ShownCellInput(const CellFormat& format, const QString& text) {

@@ -15,6 +15,24 @@ enum class InputCheck { Invalid, Intermediate, Acceptable };
 
 InputCheck CheckCellInput(const CellFormat& format, const QString& text);
 
+// A date, time or number cell's text with full-width digits, signs, points
+// and separators made half-width (ToHalfWidthNumerals), as it is entered;
+// other cells' texts as they are.
+QString HalfWidthCellInput(const CellFormat& format, const QString& text);
+
+// What an open editor lets stand while the text is typed: as CheckCellInput,
+// except that a number cell takes any text. A wrong key must never drop out
+// of the middle of a number unseen ("1e3" would become 13): the whole text is
+// judged when the edit ends (RefusedCellInput).
+InputCheck CheckTypedInput(const CellFormat& format, const QString& text);
+
+// A text the cell refuses when the edit ends, keeping its old value: in a
+// number cell a text that is no number the cell can hold ("1e3", "12-3", a
+// lone "-", too many decimals); in a date cell a complete "yyyy/mm/dd" that
+// is no day within 1900/01/01..2100/12/31. A number outside the cell's range
+// and an unfinished date are not refused here: the screen judges them.
+bool RefusedCellInput(const CellFormat& format, const QString& text);
+
 // The text stored when the user ends editing: numbers with the cell's
 // decimal places (rounded half up) and thousands separator, "" when there is
 // no digit; complete dates as "yyyy/mm/dd" and times as "hh:mm"; everything

@@ -4,6 +4,7 @@
 
 #include "core/shell/sheet.h"
 #include "core/shell/sheet_input.h"
+#include "core/shell/text_utils.h"
 
 namespace lks {
 
@@ -23,7 +24,7 @@ QString Sheet::ClipText(int col1, int row1, int col2, int row2) const {
     if (r > b.row1) clip += kRowBreak;
     for (int c = b.col1; c <= b.col2; ++c) {
       if (c > b.col1) clip += QLatin1Char('\t');
-      clip += At(c, r).text;
+      clip += SingleCellText(At(c, r).text);
     }
   }
   return clip;
@@ -45,7 +46,7 @@ void Sheet::SetClipText(int col1, int row1, int col2, int row2, const QString& t
       qsizetype cellEnd = line.indexOf(QLatin1Char('\t'), cellStart);
       const bool lastCell = cellEnd < 0;
       if (lastCell) cellEnd = line.size();
-      At(c, r).text = line.sliced(cellStart, cellEnd - cellStart).toString();
+      At(c, r).text = SingleCellText(line.sliced(cellStart, cellEnd - cellStart).toString());
       if (lastCell) break;
       cellStart = cellEnd + 1;
     }

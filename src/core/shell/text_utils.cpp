@@ -1,6 +1,7 @@
 #include "core/shell/text_utils.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <QStringEncoder>
 
 namespace lks {
@@ -15,6 +16,16 @@ QString TrimTrailing(const QString& text) {
       break;
   }
   return text.left(n);
+}
+
+QString SingleCellText(const QString& text) {
+  const auto breaks = [](QChar c) {
+    return c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+  };
+  if (std::none_of(text.cbegin(), text.cend(), breaks)) return text;
+  QString cell = text;
+  std::replace_if(cell.begin(), cell.end(), breaks, QLatin1Char(' '));
+  return cell;
 }
 
 namespace {
@@ -69,6 +80,31 @@ QString ToFullWidth(const QString& text) {
     const char16_t u = c.unicode();
     if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z'))
       c = QChar(char16_t(u - 0x20 + 0xFF00));
+  }
+  return out;
+}
+
+QString ToHalfWidthNumerals(const QString& text) {
+  QString out = text;
+  for (QChar& c : out) {
+    const char16_t u = c.unicode();
+    if (u >= u'０' && u <= u'９') {
+      c = QChar(char16_t(u - u'０' + u'0'));
+      continue;
+    }
+    switch (u) {
+      case u'＋': c = QLatin1Char('+'); break;
+      case u'－':
+      case u'−':
+      case u'ー': c = QLatin1Char('-'); break;
+      case u'．':
+      case u'。': c = QLatin1Char('.'); break;
+      case u'，':
+      case u'、': c = QLatin1Char(','); break;
+      case u'／': c = QLatin1Char('/'); break;
+      case u'：': c = QLatin1Char(':'); break;
+      default: break;
+    }
   }
   return out;
 }

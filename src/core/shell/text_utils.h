@@ -14,11 +14,22 @@ int ShiftJisLength(const QString& text);
 // The longest leading part of text whose CP932 form has at most maxBytes bytes.
 QString LeftShiftJisBytes(const QString& text, int maxBytes);
 
+// The text as one sheet cell holds it: every TAB, CR and LF becomes a blank,
+// so that a cell's text can never split a line or a row of clip text.
+QString SingleCellText(const QString& text);
+
 // A string of decimal digits plus one ("199" -> "200", "99" -> "100").
 QString IncrementDigits(QString digits);
 
 // Half-width letters and digits become their full-width forms.
 QString ToFullWidth(const QString& text);
+
+// The characters a number, date or time is written with, as a Japanese input
+// method or a pasted text gives them, become half-width: full-width digits,
+// ＋ and －, the minus sign − and the long mark ー typed for a minus, ． and 。
+// for the point, ， and 、 for the thousands separator, ／ and ：. Every other
+// character stays as it is.
+QString ToHalfWidthNumerals(const QString& text);
 
 // CP932 conversion. ToCp932 writes the JIS forms of 〜 − ‖ — ¢ £ ¬ as their
 // CP932 counterparts and a character CP932 cannot hold as "？", so that the

@@ -45,7 +45,11 @@ void EditControl(QWidget* control, int operation) {
       case 11: line->cut(); break;
       case 12: line->copy(); break;
       case 13: line->paste(); break;
-      case 14: line->del(); break;
+      case 14:
+        // Delete removes the selection only; del() alone would take the
+        // character after the caret.
+        if (line->hasSelectedText()) line->del();
+        break;
       case 21: line->selectAll(); break;
       default: break;
     }

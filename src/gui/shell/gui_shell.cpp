@@ -15,11 +15,14 @@
 
 namespace lks::gui {
 GuiShell::GuiShell(bool quitOnEnd) : quitOnEnd_(quitOnEnd) {
-  // The program ends through EndProgram alone. Between the initial menu and
-  // the main window a message box can be the only window shown (an empty
-  // group's first document file, a retry box); closing it must not end the
-  // program.
-  if (quitOnEnd_) QApplication::setQuitOnLastWindowClosed(false);
+  // The program ends only through its own closing paths (EndProgram). At
+  // start-up a message box can be the only visible window for a moment (the
+  // initial menu unloaded, the main window not yet shown); closing it must
+  // not end the program.
+  if (quitOnEnd_) {
+    quitOnLastWindowClosed_ = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+  }
   InstallAnswerer(&answerer_);
   InstallFeedback(&feedback_);
   InstallShellHost(this);
@@ -27,6 +30,7 @@ GuiShell::GuiShell(bool quitOnEnd) : quitOnEnd_(quitOnEnd) {
 }
 
 GuiShell::~GuiShell() {
+  if (quitOnEnd_) QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed_);
   SetWaitCursor(false);
   delete help_.data();
   delete main_.data();

@@ -18,7 +18,8 @@ namespace lks::gui {
 class GuiShell final : public ShellHost {
  public:
   // quitOnEnd: ending the program also leaves the application's event loop
-  // (tests keep the loop and look at Ended()).
+  // (tests keep the loop and look at Ended()), and it is then the only way
+  // the loop ends: closing the last visible window does not quit.
   explicit GuiShell(bool quitOnEnd = true);
   ~GuiShell() override;
 
@@ -57,6 +58,7 @@ class GuiShell final : public ShellHost {
   QPointer<MainWindow> main_;
   QPointer<HelpWindow> help_;
   bool quitOnEnd_;
+  bool quitOnLastWindowClosed_ = true;
   bool ended_ = false;
   bool waitCursor_ = false;
 };

@@ -1,5 +1,6 @@
 #include "gui/shell/main_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -235,6 +236,29 @@ void MainWindow::DropEmptyScreenPlaceholders() {
   }
 }
 
+namespace {
+
+// A widget that can take the keys: shown, enabled and focusable.
+bool TakesKeys(const QWidget* w) {
+  return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+
+// The sheet a screen's keys go to when it has had no focus yet: its first
+// shown sheet (the customer block on the header screen), else its first
+// focusable control.
+// Both in the order of the focus chain, which is the order of the screen.
+QWidget* FirstSheetOf(QWidget* screen) {
+  QWidget* firstControl = nullptr;
+  for (QWidget* w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
+    if (!screen->isAncestorOf(w) || !TakesKeys(w)) continue;
+    if (qobject_cast<QAbstractItemView*>(w)) return w;
+    if (!firstControl) firstControl = w;
+  }
+  return firstControl;
+}
+
+}  // namespace
+
 void MainWindow::HideShownScreen() {
   stack_->setCurrentWidget(blank_);
   shown_.clear();
@@ -284,7 +308,9 @@ void MainWindow::CommitEdit() {
 void MainWindow::RestoreFocus() {
   QWidget* screen = screens_.value(shown_);
   if (!screen) return;
-  if (QWidget* last = screen->focusWidget()) last->setFocus();
+  QWidget* last = screen->focusWidget();
+  if (!TakesKeys(last)) last = FirstSheetOf(screen);
+  if (last) last->setFocus(Qt::OtherFocusReason);
   else screen->setFocus();
 }
 

@@ -1,5 +1,7 @@
 #include "gui/shell/sheet_delegate.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -10,11 +12,32 @@
 
 namespace lks {
 
+namespace {
+
+// Selects length characters from start with the caret left at start, so that
+// a selected cell reads as "caret at the start" (Left leaves it, Right and F2
+// stay). A length past the end selects to the end.
+void SelectFromCaret(QLineEdit* edit, int start, int length) {
+  const int size = int(edit->text().size());
+  start = std::clamp(start, 0, size);
+  length = std::clamp(length, 0, size - start);
+  if (length == 0) {
+    edit->setCursorPosition(start);
+    edit->deselect();
+  } else {
+    edit->setSelection(start + length, -length);
+  }
+}
+
+}  // namespace
+
 SheetInputValidator::SheetInputValidator(Sheet* sheet, int col, int row, QObject* parent)
     : QValidator(parent), sheet_(sheet), col_(col), row_(row) {}
 
 QValidator::State SheetInputValidator::validate(QString& input, int& pos) const {
   if (!sheet_) return Invalid;
+  // One character for one: the caret stays where it is.
+  input = sheet_->HalfWidthInput(col_, row_, input);
   const QString fitted = sheet_->FitToLimit(col_, row_, input);
   bool refused = false;
   if (fitted != input) {
@@ -99,8 +122,15 @@ QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     // starts it again.
     if (!sheet->Editing() || sheet->EditCol() != col || sheet->EditRow() != row)
       sheet->BeginEdit(col, row);
-    const QString kept = sheet->UpdateEdit(text, edit->cursorPosition());
-    if (kept != text) edit->setText(kept);
+    const int caret = edit->cursorPosition();
+    const QString kept = sheet->UpdateEdit(text, caret);
+    if (kept != text) {
+      // The caret stays where the person left it: a blank for a break keeps
+      // the length, a refused or cut text moves it back by what was dropped.
+      edit->setText(kept);
+      const int dropped = int(text.size() - kept.size());
+      edit->setCursorPosition(std::clamp(caret - std::max(dropped, 0), 0, int(kept.size())));
+    }
   });
   connect(edit, &QLineEdit::cursorPositionChanged, edit, [sheet](int, int now) {
     if (sheet) sheet->UpdateEditCaret(now);
@@ -119,10 +149,11 @@ void SheetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
   if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     combo->setCurrentIndex(sheet_ ? sheet_->ItemIndex(col, row) : -1);
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-    // A cell entered, or rewritten by the program, shows its whole text selected.
+    // A cell entered, or rewritten by the program, shows its whole text
+    // selected with the caret at the start, as the key rules read it.
     if (edit->text() != text) {
       edit->setText(text);
-      edit->selectAll();
+      SelectFromCaret(edit, 0, int(text.size()));
     }
   }
 }
@@ -224,11 +255,12 @@ bool SheetDelegate::eventFilter(QObject* object, QEvent* event) {
   return QStyledItemDelegate::eventFilter(object, event);
 }
 
+void SheetDelegate::SelectWholeText() {
+  if (lineEdit_) SelectFromCaret(lineEdit_, 0, int(lineEdit_->text().size()));
+}
+
 void SheetDelegate::SelectInEditor(int start, int length) {
-  if (!lineEdit_) return;
-  const int size = int(lineEdit_->text().size());
-  start = std::min(start, size);
-  lineEdit_->setSelection(start, std::min(length, size - start));
+  if (lineEdit_) SelectFromCaret(lineEdit_, start, length);
 }
 
 }  // namespace lks

@@ -15,10 +15,13 @@ class QLineEdit;
 
 namespace lks {
 
-// The validator of a typed cell: text over the byte limit is cut when typed
-// or pasted at the end and refused elsewhere; text the cell's kind cannot
-// take is refused (with a beep unless the sheet is silent). A number out of
-// range or an unfinished date is let through: the screen judges the value.
+// The validator of a typed cell: full-width numerals of date, time and
+// number cells become half-width as they are typed or pasted; text over the
+// byte limit is cut when typed or pasted at the end and refused elsewhere;
+// text the cell's kind cannot take is refused (with a beep unless the sheet
+// is silent). A number cell lets any text stand until the edit ends, and a
+// number out of range or an unfinished date is let through: the sheet and
+// the screen judge the value.
 class SheetInputValidator : public QValidator {
  public:
   SheetInputValidator(Sheet* sheet, int col, int row, QObject* parent);
@@ -47,6 +50,8 @@ class SheetDelegate : public QStyledItemDelegate {
 
   // The editor open now, if any.
   QWidget* CurrentEditor() const { return editor_; }
+  // Selects the open line editor's whole text, the caret at the start.
+  void SelectWholeText();
   // The button cell drawn pressed, while the mouse holds it.
   void SetPressed(const QModelIndex& index) { pressed_ = index; }
   // True once for a key event this delegate already gave to the sheet, so

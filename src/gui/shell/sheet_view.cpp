@@ -211,6 +211,15 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
+bool SheetView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  const bool opened = QTableView::edit(index, trigger, event);
+  // The item view selects a new line editor's text with the caret at the
+  // end; a cell entered has its caret at the start. A key that opened the
+  // editor has already replaced the text.
+  if (opened && trigger != AnyKeyPressed) delegate_->SelectWholeText();
+  return opened;
+}
+
 void SheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   // Enter commits the edit, and a recalculation caused by that commit may
   // already have closed the editor (OnCellsUpdated) before the delegate asks

@@ -4,6 +4,7 @@
 // its entries of Hooks() (core/shell/shell_hooks.h); an entry left empty is
 // reported to the user as not ready.
 #include "core/documents/data_dispatch.h"
+#include "core/documents/detail_row_commands.h"
 #include "core/files/groups.h"
 #include "core/files/new_doc.h"
 #include "core/masters/settings_files.h"
@@ -43,6 +44,8 @@ void InstallSubsystems() {
   RegisterGroupInfoCommand();
   // Document file operations.
   RegisterNewDocCommand();
+  // Row commands of the detail screen.
+  RegisterDetailRowCommands();
   // The calendar of the date cells.
   RegisterCalendarCommand();
 }

@@ -78,6 +78,32 @@ TEST_F(HeaderEvents, AnIncompleteDateIsCleared) {
   }
 }
 
+TEST_F(HeaderEvents, ADateOutside1900To2100IsRefusedWithABeep) {
+  Sheet& tab = docs().DocKind(doc_kind::kEstimate);
+  const struct {
+    const char* typed;
+    const char* kept;
+    int beeps;
+  } cases[] = {
+      {"２０２６／１２／３１", "2026/12/31", 0},  // full-width, as the input method gives it
+      {"1900/01/01", "1900/01/01", 0},
+      {"2100/12/31", "2100/12/31", 0},
+      {"0001/01/01", "2000/01/01", 1},
+      {"9999/12/31", "2000/01/01", 1},
+      {"1899/12/31", "2000/01/01", 1},
+      {"2101/01/01", "2000/01/01", 1},
+      {"2010/02/30", "2000/01/01", 1},
+  };
+  for (const auto& c : cases) {
+    tab.SetText(header_col::kValue, tab_row::kDate, QStringLiteral("2000/01/01"));
+    const int beeps = feedback.beeps;
+    tab.EnterText(header_col::kValue, tab_row::kDate, QString::fromUtf8(c.typed));
+    EXPECT_EQ(tab.Text(header_col::kValue, tab_row::kDate), QString::fromLatin1(c.kept))
+        << c.typed;
+    EXPECT_EQ(feedback.beeps - beeps, c.beeps) << c.typed;
+  }
+}
+
 TEST_F(HeaderEvents, KeysAtTheEdgesLeadToTheTabControl) {
   int requests = 0;
   QObject::connect(&events(), &ScreenEvents::tabControlFocusRequested, [&] { ++requests; });

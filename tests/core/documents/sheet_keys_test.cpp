@@ -253,3 +253,37 @@ TEST_F(SheetKeys, CaretOfReadsTheSheetsOwnEdit) {
   EXPECT_EQ(caret.position, 1);
   EXPECT_EQ(caret.length, 3);
 }
+
+TEST_F(SheetKeys, EnterAndTabCommitAndGoOnToTheNextEnterableCell) {
+  Sheet& format = docs().Format();
+  const SheetKeyBlock block = WholeSheet(format);
+  // 案件名 is followed by its two buttons; the end of the row wraps to the
+  // value of the next row, Shift goes back over the wrap.
+  ActivateCell(format, FormatRow::kValueCol, FormatRow::kTitle);
+  format.BeginEdit(FormatRow::kValueCol, FormatRow::kTitle);
+  format.UpdateEdit(QStringLiteral("新築工事"), 4);
+  EXPECT_TRUE(Press(format, block, Qt::Key_Return));
+  EXPECT_EQ(format.Text(FormatRow::kValueCol, FormatRow::kTitle), QStringLiteral("新築工事"));
+  EXPECT_EQ(Active(format), Cell(format_col::kCall, FormatRow::kTitle));
+  const struct {
+    int key;
+    Qt::KeyboardModifiers mods;
+    Cell to;
+  } steps[] = {
+      {Qt::Key_Tab, Qt::NoModifier, {format_col::kRegister, FormatRow::kTitle}},
+      {Qt::Key_Enter, Qt::KeypadModifier, {FormatRow::kValueCol, FormatRow::kMemo1}},
+      {Qt::Key_Backtab, Qt::ShiftModifier, {format_col::kRegister, FormatRow::kTitle}},
+      {Qt::Key_Return, Qt::ShiftModifier, {format_col::kCall, FormatRow::kTitle}},
+  };
+  for (const auto& s : steps) {
+    EXPECT_TRUE(Press(format, block, s.key, s.mods));
+    EXPECT_EQ(Active(format), s.to) << s.key;
+  }
+  // The last cell of the block: the entry is committed, the cell stays.
+  const int last = format.MaxRows();
+  ActivateCell(format, FormatRow::kValueCol, last);
+  EXPECT_TRUE(Press(format, block, Qt::Key_Tab));
+  EXPECT_EQ(Active(format).second, last);
+  // Ctrl+Tab is left to others.
+  EXPECT_FALSE(Press(format, block, Qt::Key_Tab, Qt::ControlModifier));
+}

@@ -53,8 +53,9 @@ TEST_F(SheetOps, WriteClipModeOneSplitsAtTabIntoTheColumnsOfOneRow) {
   const Case cases[] = {
       {4, "a\tb\tc\td", {"a", "b", "c", "d"}},
       {4, "a\tb", {"a", "b", "", ""}},
-      // At most col2 parts: the last keeps the rest of the text.
-      {2, "a\tb\tc", {"a", "b\tc", "y", "y"}},
+      // At most col2 parts: the last keeps the rest of the text, its TABs
+      // as blanks (a cell holds one line).
+      {2, "a\tb\tc", {"a", "b c", "y", "y"}},
       {4, "", {"", "", "", ""}},
       {3, "\t\tz", {"", "", "z", "y"}},
   };

@@ -54,13 +54,48 @@ TEST(SheetEdit, ByteLimitCutsTypedTextButNotProgramWrites) {
 
 TEST(SheetEdit, InvalidKeystrokeKeepsThePreviousEditText) {
   Sheet sheet(1, 1);
-  sheet.SetKind(CellRange::Cell(1, 1), CellKind::Integer);
+  sheet.SetKind(CellRange::Cell(1, 1), CellKind::Date);
   sheet.BeginEdit(1, 1);
   EXPECT_EQ(sheet.UpdateEdit(QStringLiteral("12"), 2), QStringLiteral("12"));
   EXPECT_EQ(sheet.UpdateEdit(QStringLiteral("12x"), 3), QStringLiteral("12"));
   EXPECT_EQ(sheet.EditCaret(), 2);
   sheet.CommitEdit();
   EXPECT_EQ(sheet.Text(1, 1), QStringLiteral("12"));
+}
+
+TEST(SheetEdit, ANumberCellJudgesTheWholeTextWhenTheEditEnds) {
+  struct Case {
+    QString typed, stored;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"1e3", "7", true},     // no key drops out unseen: not 13
+      {"12-3", "7", true},    // nor 123
+      {"1.5", "7", true},     // a point in an integer cell
+      {"-", "7", true},       // a sign alone
+      {"１２", "12", false},  // full-width digits as the input method gives them
+      {"－３", "-3", false},
+      {"ー３", "-3", false},  // the long mark typed for a minus with kana input on
+      {"＋４", "4", false},
+      {"", "", false},        // clearing is no refusal
+  };
+  for (const auto& c : cases) {
+    Sheet sheet(1, 1);
+    sheet.SetKind(CellRange::Cell(1, 1), CellKind::Integer);
+    sheet.SetBeepEnabled(false);
+    sheet.SetText(1, 1, QStringLiteral("7"));
+    EventLog log(sheet);
+    int refusals = 0;
+    QObject::connect(&sheet, &Sheet::inputRefused, [&](int, int) { ++refusals; });
+    sheet.BeginEdit(1, 1);
+    const QString shown = sheet.UpdateEdit(c.typed, int(c.typed.size()));
+    EXPECT_EQ(shown, HalfWidthCellInput(sheet.Format(1, 1), c.typed)) << c.typed.toStdString();
+    sheet.CommitEdit();
+    EXPECT_FALSE(sheet.Editing());
+    EXPECT_EQ(sheet.Text(1, 1), c.stored) << c.typed.toStdString();
+    EXPECT_EQ(refusals, c.refused ? 1 : 0) << c.typed.toStdString();
+    EXPECT_EQ(log.Of("changed").size(), c.refused ? 0 : 1) << c.typed.toStdString();
+  }
 }
 
 TEST(SheetEdit, NumberCellsStoreTheShownForm) {

@@ -111,6 +111,64 @@ TEST(SheetInput, ShownFormOnCommit) {
     EXPECT_EQ(ShownCellInput(c.format, c.typed), c.shown) << c.typed.toStdString();
 }
 
+TEST(SheetInput, FullWidthNumeralsBecomeHalfWidthInDateTimeAndNumberCells) {
+  struct Case {
+    CellFormat format;
+    QString typed, entered;
+  };
+  const Case cases[] = {
+      {Decimal(2, true), "－１，２３４．５", "-1,234.5"},
+      {Decimal(2, true), "−１２。５", "-12.5"},  // minus sign; 。 for the point
+      {Decimal(2, true), "ー１、０００", "-1,000"},  // kana input: ー and 、
+      {Decimal(2, true), "＋９", "+9"},
+      {Kind(CellKind::Integer), "１２ｘ", "12ｘ"},  // letters stay: the cell judges them
+      {Kind(CellKind::Date), "２０２６／０１／０５", "2026/01/05"},
+      {Kind(CellKind::Time), "０９：３０", "09:30"},
+      {Kind(CellKind::Text), "１２．５－", "１２．５－"},  // text cells keep what is typed
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(HalfWidthCellInput(c.format, c.typed), c.entered) << c.typed.toStdString();
+}
+
+TEST(SheetInput, NumberCellsTakeAnyTypedTextAndRefuseNoNumberWhenTheEditEnds) {
+  CellFormat positive = Decimal(2, false, 0, 1000);
+  CellFormat integer = Kind(CellKind::Integer);
+  struct Case {
+    const char* name;
+    CellFormat format;
+    QString text;
+    InputCheck typed;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"letter", Decimal(2, false), "1e3", InputCheck::Intermediate, true},
+      {"sign inside", Decimal(2, false), "12-3", InputCheck::Intermediate, true},
+      {"two points", Decimal(2, false), "1.2.3", InputCheck::Intermediate, true},
+      {"too many places", Decimal(2, false), "1.567", InputCheck::Intermediate, true},
+      {"lone minus", Decimal(2, false), "-", InputCheck::Intermediate, true},
+      {"lone point", Decimal(2, false), ".", InputCheck::Intermediate, true},
+      {"plus sign", Decimal(2, false), "+5", InputCheck::Acceptable, false},
+      {"negative where none are taken", positive, "-5", InputCheck::Intermediate, true},
+      {"above the range: the screen judges", positive, "5000", InputCheck::Intermediate, false},
+      {"integer point", integer, "2.5", InputCheck::Intermediate, true},
+      {"integer", integer, "-25", InputCheck::Acceptable, false},
+      {"empty", integer, "", InputCheck::Acceptable, false},
+      {"date letters stay refused while typed", Kind(CellKind::Date), "2010x",
+       InputCheck::Invalid, false},
+      {"date in range", Kind(CellKind::Date), "2100/12/31", InputCheck::Acceptable, false},
+      {"date before 1900", Kind(CellKind::Date), "1899/12/31", InputCheck::Intermediate, true},
+      {"date after 2100", Kind(CellKind::Date), "2101/01/01", InputCheck::Intermediate, true},
+      {"date of year 1", Kind(CellKind::Date), "0001/01/01", InputCheck::Intermediate, true},
+      {"date unfinished: the screen clears it", Kind(CellKind::Date), "2010/1",
+       InputCheck::Intermediate, false},
+      {"text", Kind(CellKind::Text), "1e3", InputCheck::Acceptable, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_STREQ(Name(CheckTypedInput(c.format, c.text)), Name(c.typed)) << c.name;
+    EXPECT_EQ(RefusedCellInput(c.format, c.text), c.refused) << c.name;
+  }
+}
+
 TEST(SheetInput, ParseShownNumber) {
   double value = -1;
   EXPECT_TRUE(ParseShownNumber(QStringLiteral("-1,234.50"), &value));

@@ -286,5 +286,120 @@ TEST_F(EndToEndTest, TheCalendarOfTheDateRowWritesTheChosenDay) {
   Close(main);
 }
 
+TEST_F(EndToEndTest, RowCommandsFromTheirMenuEntriesToolbarButtonsAndShortcuts) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  QTest::keyClick(main, Qt::Key_F12, Qt::ControlModifier);
+  ASSERT_EQ(main->ShownScreen(), "aam");
+  SheetView* view = ProgramScreens()->View(QStringLiteral("aam"));
+  ASSERT_NE(view, nullptr);
+  Sheet& detail = Docs().Detail();
+  // Nine item rows of 1 × (row × 100), entered as typing enters them.
+  for (int row = 1; row <= 9; ++row) {
+    detail.EnterText(DetailCol::kName1, row, QStringLiteral("品%1").arg(row));
+    detail.EnterText(DetailCol::kQuantity, row, QStringLiteral("1"));
+    detail.EnterText(DetailCol::kUnitPrice, row, QString::number(row * 100));
+  }
+  const int boxes = int(run_->answers.boxes.size());
+
+  // 小計行挿入 from its menu entry: filled at once.
+  ActivateCell(detail, DetailCol::kName1, 10);
+  Trigger(main, "mnu_r23");
+  EXPECT_EQ(Shown(view, DetailCol::kRowType, 10), "S");
+  EXPECT_EQ(Shown(view, DetailCol::kName1, 10), "【 小計 】");
+  EXPECT_EQ(Shown(view, DetailCol::kAmount, 10), "4,500");
+
+  // 行複 on row 7, then Ctrl+E (明細行貼り付け) on row 3.
+  ActivateCell(detail, DetailCol::kName1, 7);
+  Trigger(main, "tbr_r02");
+  ActivateCell(detail, DetailCol::kName1, 3);
+  view->setFocus();
+  run_->answers.Answer(MsgAnswer::Yes);
+  QTest::keyClick(main, Qt::Key_E, Qt::ControlModifier);
+  Settle();
+  ASSERT_EQ(run_->answers.boxes.size(), boxes + 1);
+  EXPECT_EQ(run_->answers.Last().title, "■ 明細行貼り付け ■");
+  EXPECT_EQ(run_->answers.Last().text,
+            "カーソルのある行（３行目）の前に、１行のデータを貼り付けます。\r\rよろしいですか？");
+  EXPECT_EQ(Shown(view, DetailCol::kName1, 3), "品7");
+  EXPECT_EQ(Shown(view, DetailCol::kAmount, 3), "700");
+  EXPECT_EQ(Shown(view, DetailCol::kName1, 4), "品3");
+  EXPECT_EQ(Shown(view, DetailCol::kAmount, 11), "5,200");
+
+  // 改ページ on row 5 (line 5 of 20): the old row 5 opens page 2.
+  ActivateCell(detail, DetailCol::kName1, 5);
+  run_->answers.Answer(MsgAnswer::Yes);
+  Trigger(main, "mnu_nxp");
+  EXPECT_EQ(run_->answers.Last().title, "■ 改ページ ■");
+  EXPECT_EQ(Shown(view, DetailCol::kName1, 21), "品4");
+  EXPECT_EQ(view->model()->headerData(20, Qt::Vertical).toString(), "P02-01");
+  EXPECT_EQ(detail.ActiveRow(), 21);
+
+  // 明細行削除 (Ctrl+L) answered No leaves the row.
+  run_->answers.Answer(MsgAnswer::No);
+  QTest::keyClick(main, Qt::Key_L, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(run_->answers.Last().title, "■ 明細行削除 ■");
+  EXPECT_EQ(Shown(view, DetailCol::kName1, 21), "品4");
+
+  // 最適 from the toolbar, then 後移: the cursor after the last used row.
+  Trigger(main, "tbr_fit");
+  EXPECT_EQ(run_->answers.Last().text, "明細行の最適化を完了しました。");
+  const int lastUsed = 27;  // the subtotal, after the copy and the page break
+  EXPECT_EQ(Shown(view, DetailCol::kName1, lastUsed - 1), "品9");
+  EXPECT_EQ(Shown(view, DetailCol::kAmount, lastUsed), "5,200");
+  EXPECT_EQ(detail.ActiveRow(), lastUsed + 1);
+  ActivateCell(detail, DetailCol::kName1, 1);
+  Trigger(main, "tbr_r41");
+  EXPECT_EQ(detail.ActiveRow(), lastUsed + 1);
+  test::SaveShot(main, QStringLiteral("detail_row_commands"));
+
+  Trigger(main, "tbr_sve");
+  EXPECT_FALSE(App().DocModified);
+  Close(main);
+
+  main = Enter();
+  ASSERT_NE(main, nullptr);
+  QTest::keyClick(main, Qt::Key_F12, Qt::ControlModifier);
+  view = ProgramScreens()->View(QStringLiteral("aam"));
+  EXPECT_EQ(Shown(view, DetailCol::kName1, 3), "品7");
+  EXPECT_EQ(Shown(view, DetailCol::kName1, 21), "品4");
+  EXPECT_EQ(Shown(view, DetailCol::kRowType, 27), "S");
+  EXPECT_EQ(Shown(view, DetailCol::kAmount, 27), "5,200");
+  Close(main);
+}
+
+// The widget with the focus and its parents, for a failure message.
+std::string FocusPath(const QWidget* focus) {
+  std::string path;
+  for (const QWidget* w = focus; w; w = w->parentWidget())
+    path += std::string(w->metaObject()->className()) + ":" + w->objectName().toStdString() + " < ";
+  return path;
+}
+
+// A screen chosen in the left pane takes the keys at once: its sheet (the
+// customer block on the header screen) has the focus, so typing goes there.
+TEST_F(EndToEndTest, AScreenChosenInTheLeftPaneTakesTheKeysAtOnce) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  const struct {
+    const char* code;
+    const char* view;
+  } cases[] = {{"aam", "aam"}, {"aao", "aao"}, {"aar", "aar"}, {"aaf", "aaf"}, {"aas", "aas"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    auto* button = main->findChild<QWidget*>(QStringLiteral("btn_") + QString::fromLatin1(c.code));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(main->ShownScreen(), QString::fromLatin1(c.code));
+    QWidget* sheet = ProgramScreens()->View(QString::fromLatin1(c.view));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == sheet || sheet->isAncestorOf(focus)) << FocusPath(focus);
+  }
+  Close(main);
+}
+
 }  // namespace
 }  // namespace lks::test

@@ -22,6 +22,7 @@
 #include "core/store/file_error.h"
 #include "core/store/store_fixtures.h"
 #include "gui/files/group_info_dialog.h"
+#include "gui/shell/window_helpers.h"
 #include "support/fake_environment.h"
 #include "support/gui_keys.h"
 #include "support/program_run.h"
@@ -41,6 +42,7 @@ struct ShownInfo {
   QString totalStyle;
   bool closeIsDefault = false;
   int height = 0;
+  bool smallestIsSet = false;
   bool closed = false;
 };
 
@@ -117,6 +119,8 @@ class GroupsWindowTest : public ::testing::Test {
       auto* close = dialog->findChild<QPushButton*>(QStringLiteral("close"));
       shown.closeIsDefault = close->isDefault() && close->text() == "閉じる";
       shown.height = dialog->height();
+      shown.smallestIsSet = dialog->minimumSize() == QSize(TwipsToPixelsX(dialog, 5400),
+                                                           TwipsToPixelsY(dialog, 4200));
       SaveShot(dialog, QStringLiteral("group_info"));
       close->click();
       shown.closed = !dialog->isVisible();
@@ -160,6 +164,7 @@ TEST_F(GroupsWindowTest, TheGroupInformationCountsTheRealGroupFiles) {
   EXPECT_TRUE(shown.closeIsDefault);
   const QRect area = main->screen()->availableGeometry();
   EXPECT_EQ(shown.height, area.height() * 95 / 100);
+  EXPECT_TRUE(shown.smallestIsSet);
   Close(main);
 }
 

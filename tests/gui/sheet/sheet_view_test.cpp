@@ -124,10 +124,20 @@ TEST_F(SheetViewTest, ScreensMayAskForASelection) {
 
 TEST_F(SheetViewTest, NumberCellValidatesTypingAndStoresTheShownForm) {
   MoveTo(5, 1);
-  Type(QStringLiteral("12a34.567"));
+  Type(QStringLiteral("１２34.56"));
   EXPECT_EQ(LineEditor()->text(), QStringLiteral("1234.56"));
   MoveTo(5, 2);
   EXPECT_EQ(sheet.Text(5, 1), QStringLiteral("1,234.56"));
+  // A text that is no number stays in the editor as typed, and the cell
+  // refuses it when the edit ends: the editor shows the old value again.
+  MoveTo(5, 1);
+  Type(QStringLiteral("12a34"));
+  EXPECT_EQ(LineEditor()->text(), QStringLiteral("12a34"));
+  MoveTo(5, 2);
+  EXPECT_EQ(sheet.Text(5, 1), QStringLiteral("1,234.56"));
+  MoveTo(5, 1);
+  ASSERT_NE(LineEditor(), nullptr);
+  EXPECT_EQ(LineEditor()->text(), QStringLiteral("1,234.56"));
 }
 
 TEST_F(SheetViewTest, CheckBoxTicksByClickAndSpace) {

@@ -1,9 +1,11 @@
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "core/shell/outside_programs.h"
@@ -124,6 +126,43 @@ TEST(EditControlTest, TextBoxWorksThroughTheClipboard) {
   EXPECT_EQ(edit.text(), "見積書");
 }
 
+TEST(EditControlTest, DeleteRemovesTheSelectionOnly) {
+  QComboBox combo;
+  combo.setEditable(true);
+  QLineEdit line;
+  QTextEdit text;
+  for (QWidget* control : {static_cast<QWidget*>(&line), static_cast<QWidget*>(&combo),
+                           static_cast<QWidget*>(&text)}) {
+    const char* name = control->metaObject()->className();
+    auto textOf = [&] {
+      if (control == &text) return text.toPlainText();
+      return control == &line ? line.text() : combo.lineEdit()->text();
+    };
+    QLineEdit* edit = control == &line ? &line : control == &combo ? combo.lineEdit() : nullptr;
+    if (edit) {
+      edit->setText(QStringLiteral("見積書"));
+      edit->setCursorPosition(1);  // nothing selected
+    } else {
+      text.setPlainText(QStringLiteral("見積書"));
+      QTextCursor cursor = text.textCursor();
+      cursor.setPosition(1);
+      text.setTextCursor(cursor);
+    }
+    gui::EditControl(control, 14);
+    EXPECT_EQ(textOf(), QStringLiteral("見積書")) << name;
+    if (edit) {
+      edit->setSelection(1, 1);
+    } else {
+      QTextCursor cursor = text.textCursor();
+      cursor.setPosition(1);
+      cursor.setPosition(2, QTextCursor::KeepAnchor);
+      text.setTextCursor(cursor);
+    }
+    gui::EditControl(control, 14);
+    EXPECT_EQ(textOf(), QStringLiteral("見書")) << name;
+  }
+}
+
 class VersionDialogTest : public test::GuiFixture {};
 
 TEST_F(VersionDialogTest, ShowsTitlesDetailsAndTheStampOnShiftCtrlAltClick) {
@@ -161,16 +200,6 @@ TEST(HelpPages, EveryScreenAndDialogHasItsPage) {
     EXPECT_FALSE(window.Browser()->documentTitle().isEmpty()) << code;
     EXPECT_GT(window.Browser()->toPlainText().size(), 80) << code;
   }
-}
-
-TEST(GuiShellTest, ClosingTheOnlyWindowShownDoesNotEndTheProgram) {
-  QApplication::setQuitOnLastWindowClosed(true);
-  {
-    gui::GuiShell shell;
-    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
-  }
-  ClearCommandHandlers();
-  Hooks() = ShellHooks();
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// The row commands of the detail screen: "r01" cut, "r02" copy, "r03" paste
+// before the active row, "r04" delete, "r21".."r26" insert a row of each
+// type, "r41" to the first free row (detail and remarks), "nxp" page break
+// and "fit" tidy. Each acts on the active row of the detail sheet, asks its
+// question first (No changes nothing) and warns before rows are pushed past
+// the last row of the sheet.
+#include "core/calc/row_type.h"
+
+namespace lks {
+
+void CutDetailRow();
+void CopyDetailRow();
+void PasteDetailRowsAtCursor();
+void DeleteDetailRowAtCursor();
+void InsertDetailRowAtCursor(RowType type);
+void PageBreakAtCursor();
+void TidyDetailSheet();
+
+// Registers the codes above with the command table.
+void RegisterDetailRowCommands();
+
+}  // namespace lks
