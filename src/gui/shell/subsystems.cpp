@@ -6,6 +6,7 @@
 #include "core/documents/data_dispatch.h"
 #include "core/documents/detail_row_commands.h"
 #include "core/documents/fill_commands.h"
+#include "core/files/groups.h"
 #include "core/files/new_doc.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
@@ -19,6 +20,7 @@
 #include "gui/calc/page_totals_dialog.h"
 #include "gui/calc/rate_dialog.h"
 #include "gui/documents/install_documents.h"
+#include "gui/files/group_info_dialog.h"
 #include "gui/shell/gui_shell.h"
 
 namespace lks::gui {
@@ -40,6 +42,9 @@ void InstallSubsystems() {
   hooks.JumpStep = [] { return Settings().Initial.JumpStep; };
   // Load and save dispatchers of every stored kind, defaults, initial masters.
   InstallDataSubsystem();
+  // Groups: the choice of the current group and the group information.
+  RegisterGroupSelectCommand();
+  RegisterGroupInfoCommand();
   // Document file operations.
   RegisterNewDocCommand();
   // Row commands of the detail screen.
