@@ -25,7 +25,7 @@ RateDialog::RateDialog(const Sheet& detail, int detailRow, const QStringList& co
   setModal(true);
   PrepareRateSheet(sheet_, detail, detailRow, columnHeadings);
   sheet_.SetColumnWidth(RateCol::kValue, 14);
-  sheet_.SetColumnWidth(RateCol::kYenTimes, 4);
+  sheet_.SetColumnWidth(RateCol::kYenTimes, 6);  // "円 ×" in full
   sheet_.SetColumnWidth(RateCol::kRate, 8);
   sheet_.SetColumnWidth(RateCol::kPercent, 2.5);
   sheet_.SetColumnWidth(RateCol::kCalc, 5);
