@@ -16,6 +16,7 @@
 #include "core/store/file_error.h"
 #include "gui/calc/calendar_dialog.h"
 #include "gui/documents/install_documents.h"
+#include "gui/documents/row_choice_dialog.h"
 #include "gui/shell/gui_shell.h"
 
 namespace lks::gui {
@@ -41,6 +42,7 @@ void InstallSubsystems() {
   RegisterNewDocCommand();
   // Row commands of the detail screen.
   RegisterDetailRowCommands();
+  InstallRowChoiceDialog();
   // The calendar of the date cells.
   RegisterCalendarCommand();
 }
