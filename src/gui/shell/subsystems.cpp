@@ -5,6 +5,8 @@
 // reported to the user as not ready.
 #include "core/documents/data_dispatch.h"
 #include "core/documents/detail_row_commands.h"
+#include "core/documents/fill_commands.h"
+#include "core/files/groups.h"
 #include "core/files/new_doc.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
@@ -15,8 +17,11 @@
 #include "core/store/data_files.h"
 #include "core/store/file_error.h"
 #include "gui/calc/calendar_dialog.h"
+#include "gui/calc/page_totals_dialog.h"
+#include "gui/calc/rate_dialog.h"
 #include "gui/documents/install_documents.h"
 #include "gui/documents/row_choice_dialog.h"
+#include "gui/files/group_info_dialog.h"
 #include "gui/shell/gui_shell.h"
 
 namespace lks::gui {
@@ -38,13 +43,22 @@ void InstallSubsystems() {
   hooks.JumpStep = [] { return Settings().Initial.JumpStep; };
   // Load and save dispatchers of every stored kind, defaults, initial masters.
   InstallDataSubsystem();
+  // Groups: the choice of the current group and the group information.
+  RegisterGroupSelectCommand();
+  RegisterGroupInfoCommand();
   // Document file operations.
   RegisterNewDocCommand();
   // Row commands of the detail screen.
   RegisterDetailRowCommands();
   InstallRowChoiceDialog();
+  // Cost prices into unit prices, and the dates of all document kinds.
+  RegisterFillCommands();
   // The calendar of the date cells.
   RegisterCalendarCommand();
+  // The rate calculator of the detail row.
+  RegisterRateCommand();
+  // The page totals of the shown document.
+  RegisterPageTotalsCommand();
 }
 
 void MountSubsystemScreens(MainWindow* main) {

@@ -30,32 +30,13 @@
 #include "support/screenshot.h"
 #include "support/fake_environment.h"
 #include "support/gui_keys.h"
+#include "support/program_run.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_folder.h"
 #include "support/temp_settings.h"
 
 namespace lks::test {
 namespace {
-
-// One run of the program: fresh application state, the real windows and
-// every box answered by script. Destroying it is the end of the process.
-struct ProgramRun {
-  struct CleanState {
-    CleanState() {
-      App() = AppState();
-      Hooks() = ShellHooks();
-      ClearCommandHandlers();
-    }
-  };
-  ~ProgramRun() {
-    ReleaseSingleInstance();
-    ClearCommandHandlers();
-    Hooks() = ShellHooks();
-  }
-  CleanState clean;  // before the shell registers its commands
-  gui::GuiShell shell{false};
-  ScriptedAnswerer answers;  // installed after the shell's own boxes
-};
 
 class EndToEndTest : public ::testing::Test {
  protected:
