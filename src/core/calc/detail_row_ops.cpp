@@ -1,5 +1,8 @@
 #include "core/calc/detail_row_ops.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "core/calc/detail_calc.h"
 #include "core/calc/detail_layout.h"
 #include "core/calc/detail_sheet.h"
@@ -39,6 +42,52 @@ QStringList DetailRowCells(const Sheet& detail, int row) {
   return cells;
 }
 
+RowClipboard ClipOfDetailRows(const Sheet& detail, QList<int> rows) {
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  RowClipboard clip;
+  for (int row : rows)
+    if (row >= 1 && row <= detail.MaxRows()) clip.rows << DetailRowCells(detail, row);
+  return clip;
+}
+
+void CopyDetailForRowChoice(const Sheet& detail, int lastRow, Sheet& copy) {
+  const int cols = DetailCol::kStoredCount;
+  const int rows = std::clamp(lastRow, 0, detail.MaxRows());
+  copy.SetMaxCols(cols);
+  copy.SetMaxRows(rows);
+  copy.SetColumnHidden(0, detail.ColumnHidden(0));
+  copy.SetColumnWidth(0, detail.ColumnWidth(0));
+  for (int col = 1; col <= cols; ++col) {
+    copy.SetColumnWidth(col, detail.ColumnWidth(col));
+    copy.SetColumnHidden(col, detail.ColumnHidden(col));
+    copy.SetColumnHeading(col, detail.ColumnHeading(col));
+  }
+  for (int row = 1; row <= rows; ++row) {
+    copy.SetRowHeading(row, detail.RowHeading(row));
+    copy.SetRowHidden(row, detail.RowHidden(row));
+    for (int col = 1; col <= cols; ++col) {
+      // Shown as the detail shows it, never edited.
+      CellFormat format;
+      format.kind = CellKind::Static;
+      format.locked = true;
+      format.align = detail.Format(col, row).align;
+      const CellKind kind = detail.Kind(col, row);
+      if (format.align == CellAlign::Auto &&
+          (kind == CellKind::Decimal || kind == CellKind::Integer))
+        format.align = CellAlign::Right;
+      format.bold = detail.Format(col, row).bold;
+      format.backColor = detail.EffectiveBackColor(col, row);
+      format.foreColor = detail.Format(col, row).foreColor;
+      copy.SetFormat(CellRange::Cell(col, row), format);
+      copy.SetText(col, row, detail.Text(col, row));
+    }
+  }
+  copy.SetSelectedRows({});
+  copy.SetMultiRowSelect(true);
+  copy.SetActiveCell(2, rows > 0 ? 1 : 0);
+}
+
 void PasteDetailRows(DetailSheetContext& sheet, int row, const RowClipboard& clip) {
   Sheet& detail = sheet.detail;
   if (clip.IsEmpty() || row < 1 || row > detail.MaxRows()) return;
@@ -63,6 +112,22 @@ void DeleteDetailRow(DetailSheetContext& sheet, int row) {
   if (row < 1 || row > detail.MaxRows()) return;
   RepaintPause pause(detail);
   detail.DeleteRows(row, 1);
+  Refresh(sheet, DetailRefresh::RowHeaders);
+  CalcSubtotals(detail);
+}
+
+void DeleteDetailRows(DetailSheetContext& sheet, QList<int> rows) {
+  Sheet& detail = sheet.detail;
+  std::sort(rows.begin(), rows.end(), std::greater<int>());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  RepaintPause pause(detail);
+  bool deleted = false;
+  for (int row : rows) {
+    if (row < 1 || row > detail.MaxRows()) continue;
+    detail.DeleteRows(row, 1);
+    deleted = true;
+  }
+  if (!deleted) return;
   Refresh(sheet, DetailRefresh::RowHeaders);
   CalcSubtotals(detail);
 }

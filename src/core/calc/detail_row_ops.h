@@ -34,6 +34,17 @@ RowClipboard& DetailRowClipboard();
 // Columns 1..15 (the row type and every stored column) of a detail row.
 QStringList DetailRowCells(const Sheet& detail, int row);
 
+// A clipboard holding the given rows, one after another in ascending row
+// order whatever order they are given in, so that a paste puts them back as
+// one block in their old order.
+RowClipboard ClipOfDetailRows(const Sheet& detail, QList<int> rows);
+
+// The read-only copy of the detail sheet the rows are chosen from: columns
+// 1..15 with their widths, hidden flags, headings and alignment, the row
+// headers, rows 1..`lastRow` with every cell's back colour, rows chosen
+// whole with extended selection.
+void CopyDetailForRowChoice(const Sheet& detail, int lastRow, Sheet& copy);
+
 // The detail sheet together with what its refresh needs.
 struct DetailSheetContext {
   Sheet& detail;
@@ -48,6 +59,10 @@ void PasteDetailRows(DetailSheetContext& sheet, int row, const RowClipboard& cli
 
 // Deletes `row`; the rows below move up and the subtotal rows are rewritten.
 void DeleteDetailRow(DetailSheetContext& sheet, int row);
+
+// Deletes the given rows, from the highest to the lowest; the rows below
+// move up and the subtotal rows are rewritten once at the end.
+void DeleteDetailRows(DetailSheetContext& sheet, QList<int> rows);
 
 // Inserts a blank row of `type` at `row` with `label` in 品名１; a subtotal,
 // mid-total or grand-total row is filled at once.

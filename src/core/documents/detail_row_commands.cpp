@@ -3,6 +3,7 @@
 #include "core/calc/detail_calc.h"
 #include "core/calc/detail_layout.h"
 #include "core/calc/detail_row_ops.h"
+#include "core/documents/document_links.h"
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_ops.h"
 #include "core/masters/settings_files.h"
@@ -10,6 +11,7 @@
 #include "core/shell/app_state.h"
 #include "core/shell/commands.h"
 #include "core/shell/feedback.h"
+#include "core/shell/shell_hooks.h"
 #include "core/shell/shell_host.h"
 #include "core/shell/text_utils.h"
 
@@ -19,6 +21,7 @@ namespace {
 
 // A line break followed by an empty line inside a message.
 const QString kGap = QStringLiteral("\r\r");
+const QString kWait = QStringLiteral("しばらくお待ちください…");
 
 DetailSheetContext DetailContext() {
   return {Docs().Detail(), Docs().Format(), DetailDefaultsFrom(Settings().Initial)};
@@ -102,6 +105,38 @@ void DeleteDetailRowAtCursor() {
   RemoveRow(row);
 }
 
+void SeveralDetailRows(const QString& action) {
+  const bool copies = action != QLatin1String("del");
+  const bool deletes = action != QLatin1String("cpy");
+  const auto& choose = Links().ChooseDetailRows;
+  if (!choose) {
+    ShowNotReady(QStringLiteral("明細行複数処理"));
+    return;
+  }
+  Feedback& feedback = CurrentFeedback();
+  feedback.ShowBusy(true, kWait);
+  const std::optional<QList<int>> chosen = choose(action);
+  feedback.ShowBusy(false, QString());
+  if (!chosen || chosen->isEmpty()) return;
+  const QList<int>& rows = *chosen;
+  if (deletes) {
+    const QString verb = copies ? QStringLiteral("切り取り") : QStringLiteral("削除");
+    if (!Confirm(QStringLiteral("明細行複数") + verb,
+                 QStringLiteral("選択した行（") + Number(int(rows.size())) +
+                     QStringLiteral("行）を、") + verb + QStringLiteral("してよろしいですか？")))
+      return;
+  }
+  feedback.ShowBusy(true, kWait);
+  if (copies) DetailRowClipboard() = ClipOfDetailRows(Docs().Detail(), rows);
+  if (deletes) {
+    ActivateName(ActiveDetailRow());
+    DetailSheetContext sheet = DetailContext();
+    DeleteDetailRows(sheet, rows);
+    App().DocModified = true;
+  }
+  feedback.ShowBusy(false, QString());
+}
+
 void InsertDetailRowAtCursor(RowType type) {
   Sheet& detail = Docs().Detail();
   if (LastRowHoldingData(detail) >= App().MaxDetailRows &&
@@ -142,7 +177,7 @@ void PageBreakAtCursor() {
 
 void TidyDetailSheet() {
   Feedback& feedback = CurrentFeedback();
-  feedback.ShowBusy(true, QStringLiteral("しばらくお待ちください…"));
+  feedback.ShowBusy(true, kWait);
   DetailSheetContext sheet = DetailContext();
   TidyDetailRows(sheet);
   App().DocModified = true;
@@ -156,6 +191,12 @@ void RegisterDetailRowCommands() {
   RegisterCommand(QStringLiteral("r02"), [](const QString&) { CopyDetailRow(); });
   RegisterCommand(QStringLiteral("r03"), [](const QString&) { PasteDetailRowsAtCursor(); });
   RegisterCommand(QStringLiteral("r04"), [](const QString&) { DeleteDetailRowAtCursor(); });
+  const char* several[][2] = {{"r16", "cut"}, {"r17", "cpy"}, {"r18", "del"}};
+  for (const auto& s : several) {
+    const QString action = QString::fromLatin1(s[1]);
+    RegisterCommand(QString::fromLatin1(s[0]),
+                    [action](const QString&) { SeveralDetailRows(action); });
+  }
   for (int k = 1; k <= 6; ++k) {
     const RowType type = *RowTypeFromInt(k);
     RegisterCommand(QStringLiteral("r2%1").arg(k),

@@ -3,9 +3,11 @@
 // offered by the choices of the format sheet, and the calendar. The print
 // settings and the own-company styles fill the names in when they are
 // installed; without them the choice tells the user that it is not ready.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace lks {
 
@@ -13,6 +15,10 @@ struct DocumentLinks {
   // Names of print settings 1..MaxPrintSettings and own-company styles 1..MaxStyles.
   std::function<QStringList()> PrintSettingNames;
   std::function<QStringList()> StyleNames;
+  // The multiple-row dialog of the detail sheet for the action "cut", "cpy"
+  // or "del": the chosen row numbers in ascending order, nothing when it was
+  // cancelled. The dialog clears the wait label once it is built.
+  std::function<std::optional<QList<int>>(const QString& action)> ChooseDetailRows;
 };
 
 DocumentLinks& Links();

@@ -20,6 +20,7 @@
 #include "gui/calc/page_totals_dialog.h"
 #include "gui/calc/rate_dialog.h"
 #include "gui/documents/install_documents.h"
+#include "gui/documents/row_choice_dialog.h"
 #include "gui/files/group_info_dialog.h"
 #include "gui/shell/gui_shell.h"
 
@@ -49,6 +50,7 @@ void InstallSubsystems() {
   RegisterNewDocCommand();
   // Row commands of the detail screen.
   RegisterDetailRowCommands();
+  InstallRowChoiceDialog();
   // Cost prices into unit prices, and the dates of all document kinds.
   RegisterFillCommands();
   // The calendar of the date cells.

@@ -192,3 +192,65 @@ TEST_F(DetailRowOpsTest, TidyingLeavesBlankNormalRowsBelowTheLastUsedRow) {
   EXPECT_EQ(detail.RowHeading(500), "      20");
   EXPECT_EQ(detail.RowHeading(481), "P25-01");
 }
+
+TEST_F(DetailRowOpsTest, RowsChosenInAnyOrderAreHeldInTheirSheetOrder) {
+  for (int row = 1; row <= 9; ++row)
+    Item(row, QString("品%1").arg(row).toUtf8().constData(), "100");
+  const RowClipboard clip = ClipOfDetailRows(detail, {8, 2, 5, 5, 0, 501});
+  ASSERT_EQ(clip.Count(), 3);
+  EXPECT_EQ(clip.rows.at(0), DetailRowCells(detail, 2));
+  EXPECT_EQ(clip.rows.at(1), DetailRowCells(detail, 5));
+  EXPECT_EQ(clip.rows.at(2), DetailRowCells(detail, 8));
+}
+
+TEST_F(DetailRowOpsTest, DeletingSeveralRowsRemovesEachOnceAndRewritesSubtotals) {
+  for (int row = 1; row <= 9; ++row)
+    Item(row, QString("品%1").arg(row).toUtf8().constData(), "100");
+  Row(10, RowType::Subtotal, {{Col::kName1, "【 小計 】"}});
+  Item(500, "最後", "1");
+  CalcSubtotals(detail);
+  ASSERT_EQ(Cell(Col::kAmount, 10), "900");
+
+  DetailSheetContext sheet = Context();
+  DeleteDetailRows(sheet, {2, 8, 5});  // given unsorted: deleting from the top would miss rows
+
+  const char* names[] = {"品1", "品3", "品4", "品6", "品7", "品9"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Cell(Col::kName1, i + 1), names[i]) << i;
+  EXPECT_EQ(Cell(Col::kRowType, 7), "S");
+  EXPECT_EQ(Cell(Col::kAmount, 7), "600");
+  EXPECT_EQ(Cell(Col::kName1, 497), "最後");
+  EXPECT_EQ(Cell(Col::kName1, 500), "");
+  EXPECT_EQ(detail.MaxRows(), 500);
+}
+
+TEST_F(DetailRowOpsTest, TheRowChoiceCopyIsReadOnlyWithWidthsHeadingsAndColours) {
+  Item(1, "品1", "100");
+  Row(2, RowType::Subtotal, {{Col::kName1, "【 小計 】"}});
+  Row(3, RowType::Memo, {{Col::kName1, "メモ"}});
+  CalcSubtotals(detail);
+  detail.SetColumnWidth(Col::kName1, 31.5);
+
+  Sheet copy;
+  CopyDetailForRowChoice(detail, 3, copy);
+  EXPECT_EQ(copy.MaxCols(), Col::kStoredCount);
+  EXPECT_EQ(copy.MaxRows(), 3);
+  EXPECT_TRUE(copy.MultiRowSelect());
+  EXPECT_TRUE(copy.SelectedRows().isEmpty());
+  for (int col = 0; col <= Col::kStoredCount; ++col) {
+    EXPECT_EQ(copy.ColumnWidth(col), detail.ColumnWidth(col)) << col;
+    EXPECT_EQ(copy.ColumnHidden(col), detail.ColumnHidden(col)) << col;
+    EXPECT_EQ(copy.ColumnHeading(col), detail.ColumnHeading(col)) << col;
+  }
+  for (int row = 1; row <= 3; ++row) {
+    EXPECT_EQ(copy.RowHeading(row), detail.RowHeading(row));
+    for (int col = 1; col <= Col::kStoredCount; ++col) {
+      EXPECT_EQ(copy.Text(col, row), detail.Text(col, row)) << col << "," << row;
+      EXPECT_EQ(copy.EffectiveBackColor(col, row), detail.EffectiveBackColor(col, row))
+          << col << "," << row;
+      EXPECT_FALSE(copy.CanEdit(col, row)) << col << "," << row;
+    }
+  }
+  EXPECT_NE(copy.EffectiveBackColor(Col::kRowType, 2), copy.EffectiveBackColor(Col::kRowType, 1));
+  EXPECT_NE(copy.EffectiveBackColor(Col::kQuantity, 2), copy.EffectiveBackColor(Col::kQuantity, 1));
+  EXPECT_EQ(copy.Format(Col::kAmount, 1).align, CellAlign::Right);
+}

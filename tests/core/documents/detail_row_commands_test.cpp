@@ -12,6 +12,7 @@
 #include "core/calc/fixed.h"
 #include "core/calc/number_cells.h"
 #include "core/documents/doc_list.h"
+#include "core/documents/document_links.h"
 #include "core/documents/doc_load.h"
 #include "core/documents/doc_save.h"
 #include "core/documents/sheet_layout.h"
@@ -260,6 +261,94 @@ TEST_F(DetailRowCommandsTest, CutThenPasteMovesTheRow) {
   RunCommand(QStringLiteral("r03"));
   EXPECT_EQ(Cell(Col::kName1, 6), "品2");
   EXPECT_EQ(Cell(Col::kAmount, 6), "2");
+}
+
+// The multiple-row dialog answered by the test: the rows it hands back
+// (nothing when cancelled) and the actions it was opened with.
+class ScriptedRowChoice {
+ public:
+  ScriptedRowChoice() {
+    Links().ChooseDetailRows = [this](const QString& action) {
+      actions << action;
+      return answer;
+    };
+  }
+  ~ScriptedRowChoice() { Links().ChooseDetailRows = nullptr; }
+  std::optional<QList<int>> answer;
+  QStringList actions;
+};
+
+TEST_F(DetailRowCommandsTest, SeveralRowsCutAsksAndPastesBackAsOneBlockInTheirOldOrder) {
+  FillTo(12);
+  ScriptedRowChoice choice;
+  choice.answer = QList<int>{4, 9, 11};
+  const QStringList cut[] = {DetailRowCells(Detail(), 4), DetailRowCells(Detail(), 9),
+                             DetailRowCells(Detail(), 11)};
+  At(6);
+  answerer.Answer(MsgAnswer::Yes);
+  RunCommand(QStringLiteral("r16"));
+  EXPECT_EQ(choice.actions, QStringList{"cut"});
+  ASSERT_EQ(answerer.boxes.size(), 1);
+  ExpectQuestion(0, QStringLiteral("■ 明細行複数切り取り ■"),
+                 QStringLiteral("選択した行（３行）を、切り取りしてよろしいですか？"));
+  EXPECT_TRUE(App().DocModified);
+  EXPECT_EQ(feedback.busyTexts, (QStringList{"しばらくお待ちください…", "",
+                                             "しばらくお待ちください…", ""}));
+  EXPECT_EQ(Cell(Col::kName1, 4), "品5");
+  EXPECT_EQ(Cell(Col::kName1, 9), "品12");
+  EXPECT_EQ(Cell(Col::kName1, 10), "");
+  EXPECT_EQ(DetailRowClipboard().Count(), 3);
+
+  At(2);
+  answerer.Answer(MsgAnswer::Yes);
+  RunCommand(QStringLiteral("r03"));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(DetailRowCells(Detail(), 2 + i), cut[i]) << i;
+  EXPECT_EQ(Cell(Col::kName1, 1), "品1");
+  EXPECT_EQ(Cell(Col::kName1, 5), "品2");
+  EXPECT_EQ(Cell(Col::kName1, 12), "品12");
+}
+
+TEST_F(DetailRowCommandsTest, SeveralRowsCopyAsksNothingAndDeleteNoChangesNothing) {
+  FillTo(8);
+  ScriptedRowChoice choice;
+  choice.answer = QList<int>{3, 7};
+  const QString before = AllRows();
+  RunCommand(QStringLiteral("r17"));
+  EXPECT_TRUE(answerer.boxes.isEmpty());
+  EXPECT_EQ(AllRows(), before);
+  EXPECT_FALSE(App().DocModified);
+  ASSERT_EQ(DetailRowClipboard().Count(), 2);
+  EXPECT_EQ(DetailRowClipboard().rows.at(1), DetailRowCells(Detail(), 7));
+
+  answerer.Answer(MsgAnswer::No);
+  RunCommand(QStringLiteral("r18"));
+  ASSERT_EQ(answerer.boxes.size(), 1);
+  ExpectQuestion(0, QStringLiteral("■ 明細行複数削除 ■"),
+                 QStringLiteral("選択した行（２行）を、削除してよろしいですか？"));
+  EXPECT_EQ(AllRows(), before);
+  EXPECT_FALSE(App().DocModified);
+  EXPECT_EQ(DetailRowClipboard().Count(), 2);  // a delete leaves the clipboard alone
+
+  answerer.Answer(MsgAnswer::Yes);
+  RunCommand(QStringLiteral("r18"));
+  EXPECT_EQ(Cell(Col::kName1, 3), "品4");
+  EXPECT_EQ(Cell(Col::kName1, 6), "品8");
+  EXPECT_EQ(Cell(Col::kName1, 7), "");
+  EXPECT_TRUE(App().DocModified);
+  EXPECT_EQ(choice.actions, (QStringList{"cpy", "del", "del"}));
+}
+
+TEST_F(DetailRowCommandsTest, SeveralRowsCancelledChangesNothing) {
+  FillTo(5);
+  DetailRowClipboard().rows = {DetailRowCells(Detail(), 1)};
+  ScriptedRowChoice choice;  // answers nothing: cancelled
+  const QString before = AllRows();
+  for (const char* code : {"r16", "r17", "r18"}) RunCommand(QString::fromLatin1(code));
+  EXPECT_TRUE(answerer.boxes.isEmpty());
+  EXPECT_EQ(AllRows(), before);
+  EXPECT_EQ(DetailRowClipboard().Count(), 1);
+  EXPECT_FALSE(App().DocModified);
+  EXPECT_FALSE(feedback.busy);
 }
 
 TEST_F(DetailRowCommandsTest, InsertedRowsCarryTheLabelsOfTheInitialSettings) {

@@ -5,10 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "core/calc/detail_layout.h"
@@ -366,6 +368,76 @@ TEST_F(EndToEndTest, RowCommandsFromTheirMenuEntriesToolbarButtonsAndShortcuts) 
   EXPECT_EQ(Shown(view, DetailCol::kName1, 21), "品4");
   EXPECT_EQ(Shown(view, DetailCol::kRowType, 27), "S");
   EXPECT_EQ(Shown(view, DetailCol::kAmount, 27), "5,200");
+  Close(main);
+}
+
+// 明細行複数切り取り from the toolbar's drop-down: three rows that are not
+// next to each other chosen in the multiple-row dialog with Ctrl-clicks,
+// then pasted back as one block in their old order.
+TEST_F(EndToEndTest, SeveralRowsCutThroughTheMultipleRowDialogPasteAsABlock) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  QTest::keyClick(main, Qt::Key_F12, Qt::ControlModifier);
+  ASSERT_EQ(main->ShownScreen(), "aam");
+  SheetView* view = ProgramScreens()->View(QStringLiteral("aam"));
+  ASSERT_NE(view, nullptr);
+  Sheet& detail = Docs().Detail();
+  for (int row = 1; row <= 9; ++row) {
+    detail.EnterText(DetailCol::kName1, row, QStringLiteral("品%1").arg(row));
+    detail.EnterText(DetailCol::kQuantity, row, QStringLiteral("1"));
+    detail.EnterText(DetailCol::kUnitPrice, row, QString::number(row * 100));
+  }
+  ActivateCell(detail, DetailCol::kName1, 10);
+  Trigger(main, "mnu_r23");
+  ASSERT_EQ(Shown(view, DetailCol::kAmount, 10), "4,500");
+  const int boxes = int(run_->answers.boxes.size());
+
+  QString caption;
+  int shownRows = 0;
+  // The command lets pending events run before it opens the dialog: the
+  // dialog is worked once it is up.
+  std::function<void()> work = [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      QTimer::singleShot(10, work);
+      return;
+    }
+    caption = dialog->windowTitle();
+    auto* rows = dialog->findChild<SheetView*>(QStringLiteral("sheet"));
+    if (!rows) return;
+    shownRows = rows->model()->rowCount();
+    for (int row : {7, 2, 5}) {
+      const QRect cell = rows->visualRect(rows->IndexOf(DetailCol::kName1, row));
+      QTest::mouseClick(rows->viewport(), Qt::LeftButton,
+                        row == 7 ? Qt::NoModifier : Qt::ControlModifier, cell.center());
+    }
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+  };
+  QTimer::singleShot(0, work);
+  ActivateCell(detail, DetailCol::kName1, 4);
+  run_->answers.Answer(MsgAnswer::Yes);
+  Trigger(main, "tbr_r16");
+  EXPECT_EQ(caption, "■ 明細行複数処理 ■");
+  EXPECT_EQ(shownRows, 10);
+  ASSERT_EQ(run_->answers.boxes.size(), boxes + 1);
+  EXPECT_EQ(run_->answers.Last().title, "■ 明細行複数切り取り ■");
+  EXPECT_EQ(run_->answers.Last().text, "選択した行（３行）を、切り取りしてよろしいですか？");
+  const char* left[] = {"品1", "品3", "品4", "品6", "品8", "品9"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Shown(view, DetailCol::kName1, i + 1), left[i]) << i;
+  EXPECT_EQ(Shown(view, DetailCol::kAmount, 7), "3,100");  // 4,500 − 200 − 500 − 700
+
+  // 行貼り付け on row 1: the three rows as one block in their old order.
+  ActivateCell(detail, DetailCol::kName1, 1);
+  run_->answers.Answer(MsgAnswer::Yes);
+  Trigger(main, "mnu_r03");
+  EXPECT_EQ(run_->answers.Last().text,
+            "カーソルのある行（１行目）の前に、３行のデータを貼り付けます。\r\rよろしいですか？");
+  const char* pasted[] = {"品2", "品5", "品7", "品1"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Shown(view, DetailCol::kName1, i + 1), pasted[i]) << i;
+  EXPECT_EQ(Shown(view, DetailCol::kAmount, 10), "4,500");
+  EXPECT_TRUE(App().DocModified);
+  Trigger(main, "tbr_sve");
+  EXPECT_FALSE(App().DocModified);
   Close(main);
 }
 
