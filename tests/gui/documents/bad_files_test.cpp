@@ -19,30 +19,13 @@
 #include "core/store/data_files.h"
 #include "gui/shell/gui_shell.h"
 #include "support/fake_environment.h"
+#include "support/program_run.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_folder.h"
 #include "support/temp_settings.h"
 
 namespace lks::test {
 namespace {
-
-struct ProgramRun {
-  struct CleanState {
-    CleanState() {
-      App() = AppState();
-      Hooks() = ShellHooks();
-      ClearCommandHandlers();
-    }
-  };
-  ~ProgramRun() {
-    ReleaseSingleInstance();
-    ClearCommandHandlers();
-    Hooks() = ShellHooks();
-  }
-  CleanState clean;
-  gui::GuiShell shell{false};
-  ScriptedAnswerer answers;
-};
 
 enum class Damage { Garbage, GoodStartThenGarbage, FirstPageOnly, Truncated, CutShort, Empty };
 const Damage kDamages[] = {Damage::Garbage,  Damage::GoodStartThenGarbage, Damage::FirstPageOnly,
