@@ -4,6 +4,7 @@
 #include "core/calc/detail_calc.h"
 #include "core/calc/detail_layout.h"
 #include "core/calc/document_totals.h"
+#include "core/documents/sheet_setup.h"
 #include "core/shell/sheet.h"
 #include "core/shell/text_utils.h"
 
@@ -98,7 +99,7 @@ void PreparePageTotalsSheet(Sheet& pages, const Sheet& detail, const Sheet& form
     pages.SetRowHeight(row, total ? 14 : 12);
     if (!total)
       pages.SetBackColor(CellRange::Row(row),
-                         row % 2 == 1 ? QColor(0xF8, 0xF8, 0xF8) : QColor(0xF0, 0xF0, 0xF0));
+                         row % 2 == 1 ? sheet_color::kListOddRow : sheet_color::kListEvenRow);
   }
   for (int col = 1; col <= kPageTotalsCols; ++col)
     pages.SetBackColor(CellRange::Cell(col, totalRow), PageTotalColour(col));

@@ -14,18 +14,11 @@
 #include "core/shell/answerer.h"
 #include "core/shell/commands.h"
 #include "core/shell/environment.h"
+#include "gui/shell/window_helpers.h"
 
 namespace lks::gui {
 
 namespace {
-
-QPushButton* AddButton(QBoxLayout* row, const QString& name, const QString& text) {
-  auto* button = new QPushButton(text);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  row->addWidget(button);
-  return button;
-}
 
 QTextCharFormat Coloured(const QColor& colour) {
   QTextCharFormat format;
@@ -46,9 +39,9 @@ CalendarDialog::CalendarDialog(const QString& dateText, const QDate& today, QWid
 
   auto* layout = new QVBoxLayout(this);
   auto* years = new QHBoxLayout;
-  QPushButton* back = AddButton(years, QStringLiteral("yearBack"), QStringLiteral("<<"));
+  QPushButton* back = AddDialogButton(years, QStringLiteral("yearBack"), QStringLiteral("<<"));
   years->addStretch();
-  QPushButton* forward = AddButton(years, QStringLiteral("yearForward"), QStringLiteral(">>"));
+  QPushButton* forward = AddDialogButton(years, QStringLiteral("yearForward"), QStringLiteral(">>"));
   layout->addLayout(years);
 
   calendar_ = new QCalendarWidget;
@@ -66,10 +59,10 @@ CalendarDialog::CalendarDialog(const QString& dateText, const QDate& today, QWid
   layout->addWidget(calendar_);
 
   auto* buttons = new QHBoxLayout;
-  QPushButton* ok = AddButton(buttons, QStringLiteral("ok"), QStringLiteral("決定"));
-  QPushButton* cancel = AddButton(buttons, QStringLiteral("cancel"), QStringLiteral("取消"));
-  QPushButton* todayButton = AddButton(buttons, QStringLiteral("today"), QStringLiteral("今日(&T)"));
-  QPushButton* clear = AddButton(buttons, QStringLiteral("clear"), QStringLiteral("クリア(&C)"));
+  QPushButton* ok = AddDialogButton(buttons, QStringLiteral("ok"), QStringLiteral("決定"));
+  QPushButton* cancel = AddDialogButton(buttons, QStringLiteral("cancel"), QStringLiteral("取消"));
+  QPushButton* todayButton = AddDialogButton(buttons, QStringLiteral("today"), QStringLiteral("今日(&T)"));
+  QPushButton* clear = AddDialogButton(buttons, QStringLiteral("clear"), QStringLiteral("クリア(&C)"));
   ok->setDefault(true);
   layout->addLayout(buttons);
 

@@ -18,20 +18,13 @@
 #include "core/shell/screens.h"
 #include "core/shell/sheet.h"
 #include "gui/shell/sheet_view.h"
+#include "gui/shell/window_helpers.h"
 
 namespace lks::gui {
 
 namespace {
 
 const QString kSubject = QStringLiteral("明細行複数処理");
-
-QPushButton* AddButton(QBoxLayout* row, const QString& name, const QString& text) {
-  auto* button = new QPushButton(text);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  row->addWidget(button);
-  return button;
-}
 
 }  // namespace
 
@@ -69,9 +62,9 @@ RowChoiceDialog::RowChoiceDialog(const QString& action, const Sheet& detail, int
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  QPushButton* ok = AddButton(buttons, QStringLiteral("ok"), QStringLiteral("決定"));
-  QPushButton* cancel = AddButton(buttons, QStringLiteral("cancel"), QStringLiteral("取消"));
-  QPushButton* help = AddButton(buttons, QStringLiteral("help"), QStringLiteral("ヘルプ(&H)"));
+  QPushButton* ok = AddDialogButton(buttons, QStringLiteral("ok"), QStringLiteral("決定"));
+  QPushButton* cancel = AddDialogButton(buttons, QStringLiteral("cancel"), QStringLiteral("取消"));
+  QPushButton* help = AddDialogButton(buttons, QStringLiteral("help"), QStringLiteral("ヘルプ(&H)"));
   layout->addLayout(buttons);
 
   connect(ok, &QPushButton::clicked, this, &RowChoiceDialog::Confirm);

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/documents/sheet_setup.h"
 #include "core/shell/app_state.h"
 #include "core/shell/commands.h"
 #include "core/shell/feedback.h"
@@ -21,13 +22,11 @@ namespace {
 constexpr int kMinWidth = 5400;
 constexpr int kMinHeight = 4200;
 
-const QColor kOddRow{0xF8, 0xF8, 0xF8};
-const QColor kEvenRow{0xF0, 0xF0, 0xF0};
 
 QTableWidgetItem* ReadOnlyItem(const QString& text, int row) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  item->setBackground(row % 2 == 0 ? kOddRow : kEvenRow);
+  item->setBackground(row % 2 == 0 ? sheet_color::kListOddRow : sheet_color::kListEvenRow);
   return item;
 }
 

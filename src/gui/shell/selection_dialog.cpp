@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/documents/sheet_setup.h"
 #include "gui/shell/widget_answerer.h"
 #include "gui/shell/window_helpers.h"
 
@@ -20,8 +21,6 @@ constexpr int kMinWidth = 7680;
 constexpr int kMinHeight = 4800;
 constexpr int kDesignedHeight = 6000;
 
-const QColor kOddRow{0xF8, 0xF8, 0xF8};
-const QColor kEvenRow{0xF0, 0xF0, 0xF0};
 
 }  // namespace
 
@@ -44,7 +43,7 @@ SelectionDialog::SelectionDialog(const SelectionSpec& spec, QWidget* parent) : Q
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   for (int row = 0; row < spec.items.size(); ++row) {
     auto* item = new QTableWidgetItem(spec.items.at(row));
-    item->setBackground(row % 2 == 0 ? kOddRow : kEvenRow);
+    item->setBackground(row % 2 == 0 ? sheet_color::kListOddRow : sheet_color::kListEvenRow);
     list_->setItem(row, 0, item);
   }
   layout->addWidget(list_);

@@ -1,11 +1,13 @@
 #include "gui/shell/window_helpers.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRubberBand>
 #include <QScreen>
 #include <QStatusBar>
@@ -241,6 +243,18 @@ void ShadowLabel(QLabel* label, QLabel* shadowLabel, const QColor& colour, int m
     shadowLabel->raise();
   else
     shadowLabel->stackUnder(label);
+}
+
+}  // namespace lks
+
+namespace lks {
+
+QPushButton* AddDialogButton(QBoxLayout* row, const QString& name, const QString& text) {
+  auto* button = new QPushButton(text);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  row->addWidget(button);
+  return button;
 }
 
 }  // namespace lks

@@ -8,9 +8,11 @@
 
 #include "core/shell/feedback.h"
 
+class QBoxLayout;
 class QLabel;
 class QPainter;
 class QProgressBar;
+class QPushButton;
 class QRect;
 class QStatusBar;
 class QWidget;
@@ -41,6 +43,10 @@ void CloseForm(QWidget* window, bool animate);
 // the inner height − heightMargin (margins in twips). A margin below 0, or a
 // margin larger than the inner size, leaves that dimension alone.
 void FitSheetToScreen(QWidget* screen, QWidget* sheet, int widthMargin, int heightMargin);
+
+// A push button named name with the text, added to the row; it never takes
+// Enter as the dialog's default, so Enter stays with the dialog's sheet.
+QPushButton* AddDialogButton(QBoxLayout* row, const QString& name, const QString& text);
 
 // Colours of status labels.
 inline const QColor kBusyBack{0xFF, 0xD0, 0xFF};
