@@ -4,6 +4,7 @@
 
 #include "core/calc/detail_layout.h"
 #include "core/calc/detail_sheet.h"
+#include "core/shell/answerer.h"
 #include "core/shell/sheet.h"
 #include "core/shell/text_utils.h"
 
@@ -12,6 +13,7 @@ namespace lks {
 namespace {
 
 const QString kGap = QStringLiteral("\r\r");
+const QString kSubject = QStringLiteral("メモ行編集");
 
 // Numbers inside messages are written with full-width digits.
 QString Number(int n) { return ToFullWidth(QString::number(n)); }
@@ -131,6 +133,16 @@ QString MemoAdjustNotice(int lines, int maxBytes) {
   return QStringLiteral("行を") + Number(maxBytes) + QStringLiteral("バイト（全角") +
          Number(maxBytes / 2) + QStringLiteral("文字／半角") + Number(maxBytes) +
          QStringLiteral("文字）で調整し、") + Number(lines) + QStringLiteral("行のメモ行となりました。");
+}
+
+void ShowMemoAdjustNotice(int lines, int maxBytes) {
+  ShowInfo(kSubject, MemoAdjustNotice(lines, maxBytes), MsgIcon::Information);
+}
+
+bool ConfirmMemoEdit(const MemoEdit& edit, int lastDataRow, int maxRows) {
+  const QString question =
+      MemoEditQuestion(edit, MemoEditLosesRows(edit, lastDataRow, maxRows));
+  return AskYesNo(kSubject, question) == MsgAnswer::Yes;
 }
 
 void ApplyMemoEdit(DetailSheetContext& sheet, const MemoEdit& edit) {

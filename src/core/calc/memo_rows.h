@@ -61,6 +61,21 @@ QString MemoEditQuestion(const MemoEdit& edit, bool losesRows);
 // The notice of 行調整 for `lines` lines of at most `maxBytes` bytes.
 QString MemoAdjustNotice(int lines, int maxBytes);
 
+// What the memo-row editor opens with.
+struct MemoEditorInput {
+  MemoBlock block;
+  int lastDataRow = 0;  // the last row of the detail sheet holding data
+  int maxRows = 500;    // the rows of the detail sheet
+  int maxBytes = 80;    // bytes of a memo line
+  bool kanjiInput = true;
+};
+
+// 行調整: the information box with the count of lines.
+void ShowMemoAdjustNotice(int lines, int maxBytes);
+
+// 決定: the question of the planned edit (question icon, Yes/No); true on Yes.
+bool ConfirmMemoEdit(const MemoEdit& edit, int lastDataRow, int maxRows);
+
 // Carries the edit out: rows deleted or inserted (each new row a memo row),
 // then the lines written into 品名１ of first.. (stopping at the sheet's
 // last row), and the row headers refreshed.

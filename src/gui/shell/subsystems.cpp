@@ -20,6 +20,7 @@
 #include "gui/calc/page_totals_dialog.h"
 #include "gui/calc/rate_dialog.h"
 #include "gui/documents/install_documents.h"
+#include "gui/documents/memo_editor_dialog.h"
 #include "gui/documents/row_choice_dialog.h"
 #include "gui/files/group_info_dialog.h"
 #include "gui/shell/gui_shell.h"
@@ -51,6 +52,7 @@ void InstallSubsystems() {
   // Row commands of the detail screen.
   RegisterDetailRowCommands();
   InstallRowChoiceDialog();
+  InstallMemoEditorDialog();
   // Cost prices into unit prices, and the dates of all document kinds.
   RegisterFillCommands();
   // The calendar of the date cells.
