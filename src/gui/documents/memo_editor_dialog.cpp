@@ -45,7 +45,8 @@ MemoEditorDialog::MemoEditorDialog(const MemoEditorInput& input, QWidget* parent
   text_->setObjectName(QStringLiteral("text"));
   // A fixed pitch, so that a line of 80 bytes is as wide as 40 full-width
   // characters; lines are shown as they are, never wrapped by the box.
-  QFont font(QStringLiteral("ＭＳ ゴシック"));
+  QFont font = text_->font();  // the size of the program's other texts
+  font.setFamily(QStringLiteral("ＭＳ ゴシック"));
   font.setStyleHint(QFont::Monospace);
   font.setFixedPitch(true);
   text_->setFont(font);

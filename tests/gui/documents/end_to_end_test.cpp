@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "core/calc/detail_layout.h"
+#include "core/calc/detail_sheet.h"
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
@@ -284,6 +285,49 @@ TEST_F(EndToEndTest, TheCalendarOfTheDateRowWritesTheChosenDay) {
 
   estimate.PressButton(header_col::kClear, tab_row::kDate);
   EXPECT_EQ(GetCellText(estimate, header_col::kValue, tab_row::kDate), "");
+  App().DocModified = false;
+  Close(main);
+}
+
+// Lines per page typed on the format screen renumber the page and line
+// labels of the detail rows at once.
+TEST_F(EndToEndTest, TenLinesPerPageTypedOnTheFormatScreenRenumberTheDetailRows) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  // Typed and left with Enter, typed in full-width digits, typed and left
+  // by going straight to the detail screen.
+  const struct {
+    const char* typed;
+    bool enter;
+  } cases[] = {{"10", true}, {"１０", true}, {"10", false}, {"１１", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + (c.enter ? " Enter" : " Ctrl+F12"));
+    QTest::keyClick(main, Qt::Key_F12);
+    ASSERT_EQ(main->ShownScreen(), "aaf");
+    SheetView* formatView = ProgramScreens()->View(QStringLiteral("aaf"));
+    Sheet& format = Docs().Format();
+    Sheet& detail = Docs().Detail();
+    formatView->setFocus();
+    ActivateCell(format, FormatRow::kValueCol, FormatRow::kLinesPerPage);
+    Settle();
+    Type(QString::fromUtf8(c.typed));
+    if (c.enter) SendKey(QApplication::focusWidget(), Qt::Key_Return);
+    Settle();
+    QTest::keyClick(main, Qt::Key_F12, Qt::ControlModifier);
+    Settle();
+    ASSERT_EQ(main->ShownScreen(), "aam");
+    const int lines = QString::fromUtf8(c.typed) == "１１" ? 11 : 10;
+    EXPECT_EQ(GetCellText(format, FormatRow::kValueCol, FormatRow::kLinesPerPage),
+              QString::number(lines));
+    EXPECT_EQ(detail.RowHeading(lines + 1), "P02-01");
+    SheetView* view = ProgramScreens()->View(QStringLiteral("aam"));
+    EXPECT_EQ(view->model()->headerData(lines, Qt::Vertical).toString(), "P02-01");
+    EXPECT_EQ(view->model()->headerData(lines + 1, Qt::Vertical).toString(), "      02");
+    // Back to 20 for the next case.
+    SetCellText(format, FormatRow::kValueCol, FormatRow::kLinesPerPage, QStringLiteral("20"));
+    RefreshDetailSheet(detail, format, DetailDefaultsFrom(Settings().Initial),
+                       DetailRefresh::RowHeaders);
+  }
   App().DocModified = false;
   Close(main);
 }
