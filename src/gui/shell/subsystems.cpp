@@ -6,7 +6,9 @@
 #include "core/documents/data_dispatch.h"
 #include "core/documents/detail_row_commands.h"
 #include "core/documents/fill_commands.h"
+#include "core/files/find_text.h"
 #include "core/files/groups.h"
+#include "core/files/list_sort.h"
 #include "core/files/new_doc.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
@@ -21,7 +23,9 @@
 #include "gui/calc/rate_dialog.h"
 #include "gui/documents/install_documents.h"
 #include "gui/documents/row_choice_dialog.h"
+#include "gui/files/find_dialog.h"
 #include "gui/files/group_info_dialog.h"
+#include "gui/files/sort_dialog.h"
 #include "gui/shell/gui_shell.h"
 
 namespace lks::gui {
@@ -48,6 +52,11 @@ void InstallSubsystems() {
   RegisterGroupInfoCommand();
   // Document file operations.
   RegisterNewDocCommand();
+  // Sorting the list, finding a text in the list, the details or the remarks.
+  RegisterSortCommand();
+  InstallSortDialog();
+  RegisterFindCommands();
+  InstallFindDialog();
   // Row commands of the detail screen.
   RegisterDetailRowCommands();
   InstallRowChoiceDialog();
