@@ -105,12 +105,16 @@ QString BuildOrderBy() {
   return orderBy;
 }
 
-bool LoadDocList() {
+QString ListQuerySql() {
   // The fields after the key are read only for a list line that has to be
   // rebuilt (WriteListRow).
   QString sql = QStringLiteral("SELECT [qClpAas],[qIdu]");
   for (const char* field : kLineFields) sql += QStringLiteral(",[") + QLatin1String(field) + QLatin1Char(']');
-  sql += QStringLiteral(" FROM TblDoc ORDER BY ") + BuildOrderBy() + QLatin1Char(';');
+  return sql + QStringLiteral(" FROM TblDoc ORDER BY ") + BuildOrderBy() + QLatin1Char(';');
+}
+
+bool LoadDocList() {
+  const QString sql = ListQuerySql();
   Sheet& list = Docs().List();
   DbHandle h;
   bool ok = OpenQuery(CurrentGroupDbPath(), Passwords().dataFiles, sql, OpenMode::ReadShared,
