@@ -9,8 +9,8 @@ namespace lks {
 // repeats an earlier level is left out.
 QString BuildOrderBy();
 
-// The list query: the list line, the key and the fields a list line is
-// rebuilt from, in the sort order of BuildOrderBy.
+// The list query: the list line and the key of every document file, in the
+// sort order of BuildOrderBy.
 QString ListQuerySql();
 
 // "aas": the list text and key of every document file, in the sort order, into

@@ -153,6 +153,8 @@ void Find(bool ask) {
 }
 
 void RegisterFindCommands() {
+  // A run starts with nothing to find: the first "fnx" asks.
+  CurrentFind() = FindRequest();
   RegisterCommand(QStringLiteral("fnd"), [](const QString&) { Find(true); });
   RegisterCommand(QStringLiteral("fnx"), [](const QString&) { Find(false); });
 }

@@ -84,7 +84,7 @@ void SetFindDialog(FindDialogFn dialog);
 // searched for yet. Then FindNext.
 void Find(bool ask);
 
-// Registers "fnd" and "fnx".
+// Registers "fnd" and "fnx"; the run's request starts empty.
 void RegisterFindCommands();
 
 }  // namespace lks

@@ -55,7 +55,9 @@ SortDialog::SortDialog(const SortLevels& levels, QWidget* parent) : QDialog(pare
   int height = sheet_->horizontalHeader()->sizeHint().height() + 2 * sheet_->frameWidth();
   for (int row = 0; row < 3; ++row) height += sheet_->rowHeight(row);
   sheet_->setFixedHeight(height);
-  sheet_->setMinimumWidth(sheet_->verticalHeader()->sizeHint().width() +
+  sheet_->verticalHeader()->setMinimumWidth(
+      sheet_->fontMetrics().horizontalAdvance(QStringLiteral("２番目に優先の列")) + 16);
+  sheet_->setMinimumWidth(sheet_->verticalHeader()->minimumWidth() +
                           sheet_->fontMetrics().horizontalAdvance(QStringLiteral("新規作成順")) +
                           sheet_->columnWidth(1) + 80);
   layout->addWidget(sheet_);
