@@ -9,6 +9,7 @@
 
 #include "core/masters/settings_files.h"
 #include "core/shell/answerer.h"
+#include "core/shell/feedback.h"
 #include "core/shell/screens.h"
 #include "core/shell/text_utils.h"
 #include "gui/shell/widget_answerer.h"
@@ -64,6 +65,7 @@ FindRequest FindDialog::Chosen() const { return {text_->text(), fuzzy_->isChecke
 void InstallFindDialog() {
   SetFindDialog([](FindRequest& request) {
     FindDialog dialog(request, Settings().Initial.SearchMode, DialogOwner());
+    CurrentFeedback().ShowBusy(false, QString());  // the window is up: no longer busy
     if (dialog.exec() != QDialog::Accepted) return false;
     request = dialog.Chosen();
     return true;

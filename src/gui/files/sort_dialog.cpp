@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/shell/answerer.h"
+#include "core/shell/feedback.h"
 #include "core/shell/screens.h"
 #include "gui/shell/widget_answerer.h"
 #include "gui/shell/window_helpers.h"
@@ -95,6 +96,7 @@ SortLevels SortDialog::Chosen() const {
 void InstallSortDialog() {
   SetSortDialog([](SortLevels& levels) {
     SortDialog dialog(levels, DialogOwner());
+    CurrentFeedback().ShowBusy(false, QString());  // the window is up: no longer busy
     if (dialog.exec() != QDialog::Accepted) return false;
     levels = dialog.Chosen();
     return true;
