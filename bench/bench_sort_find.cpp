@@ -2,8 +2,8 @@
 // on where a ratio matters:
 // - "srt": the list of 1,200 realistic document files (about 20 KB each)
 //   loaded again in the order of one column, against the bare SELECT of its
-//   list lines with the same ORDER BY (BM_SortList/k against BM_BareSelect/k,
-//   k the sort key);
+//   list lines with the same ORDER BY, timed in turn in the same loop
+//   (BM_SortListAgainstBareSelect/k, k the sort key: counter "ratio");
 // - the bytes read from the group file to show that list, in every sort
 //   order, with the list index and on the same file without it (as a file
 //   written before the index existed): counters read_KB;
@@ -12,6 +12,7 @@
 // - "grp": the document files of 50 groups of 1,200 each counted.
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -154,7 +155,28 @@ ListFixture& List() {
 // Sort key k alone (then the creation order), descending for even keys.
 SortLevels LevelsOf(int key) { return {{key, 1, 1}, {key % 2 == 0 ? 2 : 1, 1, 1}}; }
 
-void BM_SortList(benchmark::State& state) {
+// The bare SELECT of the list lines and keys with the sort order of the
+// screen settings, read row by row; the rows read.
+int BareSelect() {
+  const QString sql = QStringLiteral("SELECT [qClpAas],[qIdu] FROM TblDoc ORDER BY ") +
+                      BuildOrderBy() + QLatin1Char(';');
+  DbHandle h;
+  OpenQuery(CurrentGroupDbPath(), Passwords().dataFiles, sql, OpenMode::ReadShared, false, h);
+  QString text, key;
+  int n = 0;
+  for (bool more = h.recordset->MoveFirst(); more && h.recordset->HasCurrent() && n < kDocs;
+       more = h.recordset->MoveNext(), ++n) {
+    h.recordset->Read(QStringLiteral("qClpAas"), text);
+    h.recordset->Read(QStringLiteral("qIdu"), key);
+  }
+  CloseTable(h, CloseMode::Leave);
+  return n;
+}
+
+// "srt" by key k (the dialog answered at once, the list loaded again, the
+// cursor kept) and, in turn within each iteration, the bare SELECT with the
+// same ORDER BY: the time is the sort's, the counters give both and the ratio.
+void BM_SortListAgainstBareSelect(benchmark::State& state) {
   List();
   const SortLevels levels = LevelsOf(int(state.range(0)));
   SetSortDialog([&levels](SortLevels& chosen) {
@@ -162,34 +184,26 @@ void BM_SortList(benchmark::State& state) {
     return true;
   });
   ActivateCell(Docs().List(), 1, 600);
-  for (auto _ : state) SortList();
+  double sortMs = 0, bareMs = 0;
+  QElapsedTimer t;
+  for (auto _ : state) {
+    t.start();
+    SortList();
+    const double ms = t.nsecsElapsed() / 1e6;
+    state.SetIterationTime(ms / 1000.0);
+    sortMs += ms;
+    t.restart();
+    benchmark::DoNotOptimize(BareSelect());
+    bareMs += t.nsecsElapsed() / 1e6;
+  }
   SetSortDialog({});
+  const double n = double(state.iterations());
+  state.counters["sort_ms"] = sortMs / n;
+  state.counters["bare_select_ms"] = bareMs / n;
+  state.counters["ratio"] = sortMs / bareMs;
   state.counters["rows"] = Docs().List().MaxRows();
 }
-BENCHMARK(BM_SortList)->DenseRange(1, 15)->Unit(benchmark::kMillisecond);
-
-void BM_BareSelect(benchmark::State& state) {
-  List();
-  const SortLevels levels = LevelsOf(int(state.range(0)));
-  Settings().Screen.SortKey = levels.keys;
-  Settings().Screen.SortDir = levels.dirs;
-  const QString sql = QStringLiteral("SELECT [qClpAas],[qIdu] FROM TblDoc ORDER BY ") +
-                      BuildOrderBy() + QLatin1Char(';');
-  for (auto _ : state) {
-    DbHandle h;
-    OpenQuery(CurrentGroupDbPath(), Passwords().dataFiles, sql, OpenMode::ReadShared, false, h);
-    QString text, key;
-    int n = 0;
-    for (bool more = h.recordset->MoveFirst(); more && h.recordset->HasCurrent() && n < kDocs;
-         more = h.recordset->MoveNext(), ++n) {
-      h.recordset->Read(QStringLiteral("qClpAas"), text);
-      h.recordset->Read(QStringLiteral("qIdu"), key);
-    }
-    CloseTable(h, CloseMode::Leave);
-    benchmark::DoNotOptimize(n);
-  }
-}
-BENCHMARK(BM_BareSelect)->DenseRange(1, 15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortListAgainstBareSelect)->DenseRange(1, 15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The list of the group file at path ("aas") read once through the counting
 // VFS; the bytes read from the file itself.

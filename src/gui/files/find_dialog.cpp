@@ -1,7 +1,6 @@
 #include "gui/files/find_dialog.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,7 +9,6 @@
 #include "core/masters/settings_files.h"
 #include "core/shell/answerer.h"
 #include "core/shell/feedback.h"
-#include "core/shell/screens.h"
 #include "core/shell/text_utils.h"
 #include "gui/shell/widget_answerer.h"
 #include "gui/shell/window_helpers.h"
@@ -42,19 +40,12 @@ FindDialog::FindDialog(const FindRequest& request, int searchMode, QWidget* pare
   note->setObjectName(QStringLiteral("note"));
   layout->addWidget(note);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  ok_ = AddDialogButton(buttons, QStringLiteral("ok"), QStringLiteral("決定"));
-  QPushButton* cancel = AddDialogButton(buttons, QStringLiteral("cancel"), QStringLiteral("取消"));
-  QPushButton* help = AddDialogButton(buttons, QStringLiteral("help"), QStringLiteral("ヘルプ(&H)"));
+  ok_ = AddDecisionButtons(layout, this, QStringLiteral("fnd"));
   ok_->setDefault(true);
   ok_->setEnabled(false);
-  layout->addLayout(buttons);
   connect(text_, &QLineEdit::textChanged, this,
           [this](const QString& text) { ok_->setEnabled(!TrimTrailing(text).isEmpty()); });
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [] { ShowHelp(QStringLiteral("fnd")); });
   text_->selectAll();
   text_->setFocus();
   CenterForm(this, false);

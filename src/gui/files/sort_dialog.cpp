@@ -1,7 +1,6 @@
 #include "gui/files/sort_dialog.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -9,7 +8,6 @@
 
 #include "core/shell/answerer.h"
 #include "core/shell/feedback.h"
-#include "core/shell/screens.h"
 #include "gui/shell/widget_answerer.h"
 #include "gui/shell/window_helpers.h"
 
@@ -63,16 +61,9 @@ SortDialog::SortDialog(const SortLevels& levels, QWidget* parent) : QDialog(pare
                           sheet_->columnWidth(1) + 80);
   layout->addWidget(sheet_);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  QPushButton* ok = AddDialogButton(buttons, QStringLiteral("ok"), QStringLiteral("決定"));
-  QPushButton* cancel = AddDialogButton(buttons, QStringLiteral("cancel"), QStringLiteral("取消"));
-  QPushButton* help = AddDialogButton(buttons, QStringLiteral("help"), QStringLiteral("ヘルプ(&H)"));
+  QPushButton* ok = AddDecisionButtons(layout, this, QStringLiteral("srt"));
   ok->setDefault(true);
-  layout->addLayout(buttons);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [] { ShowHelp(QStringLiteral("srt")); });
   CenterForm(this, false);
 }
 
