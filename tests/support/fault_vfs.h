@@ -1,10 +1,10 @@
 #pragma once
-// An SQLite VFS over the platform's own that counts the writes, syncs and
-// truncations of every file it opens (database, journal, super-journal), the
-// bytes read from database files themselves (not their journals), and
-// can fail the n-th of them the way a full or failing disk does: a write
-// reports SQLITE_FULL, a sync SQLITE_IOERR_FSYNC, a truncation
-// SQLITE_IOERR_TRUNCATE. Instead of failing, it can also end the process
+// An SQLite VFS over the platform's own that counts the bytes read from the
+// database files themselves (not their journals), and counts the writes,
+// syncs and truncations of every file it opens (database, journal,
+// super-journal) and can fail the n-th of them the way a full or failing
+// disk does: a write reports SQLITE_FULL, a sync SQLITE_IOERR_FSYNC, a
+// truncation SQLITE_IOERR_TRUNCATE. Instead of failing, it can also end the process
 // with SIGKILL right before the n-th operation (crash tests).
 //
 // While a FaultVfs object lives, the store opens every data file through it
