@@ -6,10 +6,10 @@
 #include "core/documents/data_dispatch.h"
 #include "core/documents/detail_row_commands.h"
 #include "core/documents/fill_commands.h"
+#include "core/files/doc_operations.h"
 #include "core/files/find_text.h"
 #include "core/files/groups.h"
 #include "core/files/list_sort.h"
-#include "core/files/new_doc.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
 #include "core/shell/screens.h"
@@ -23,6 +23,7 @@
 #include "gui/calc/rate_dialog.h"
 #include "gui/documents/install_documents.h"
 #include "gui/documents/row_choice_dialog.h"
+#include "gui/files/doc_choice_dialog.h"
 #include "gui/files/find_dialog.h"
 #include "gui/files/group_info_dialog.h"
 #include "gui/files/sort_dialog.h"
@@ -50,8 +51,9 @@ void InstallSubsystems() {
   // Groups: the choice of the current group and the group information.
   RegisterGroupSelectCommand();
   RegisterGroupInfoCommand();
-  // Document file operations.
-  RegisterNewDocCommand();
+  // Document file operations: new, copy, move, delete, numbering.
+  RegisterDocFileCommands();
+  InstallDocChoiceDialog();
   // Sorting the list, finding a text in the list, the details or the remarks.
   RegisterSortCommand();
   InstallSortDialog();
