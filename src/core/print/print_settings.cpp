@@ -1,5 +1,6 @@
 #include "core/print/print_settings.h"
 
+#include "core/print/default_layout_items.h"
 #include "core/shell/text_utils.h"
 
 namespace lks {
@@ -45,6 +46,7 @@ PrintLayout BuildDefaultDocLayout(int n) {
       {"用紙", QString::fromUtf8(shape.paper), "", "明細内枠罫線", "少し細い", "", "備考上座標", "0"},
       {"型式", QString::fromUtf8(shape.form)},
   });
+  layout.Items = DefaultDocLayoutItems(ownShape ? n : 1);
   return layout;
 }
 
@@ -56,6 +58,7 @@ PrintLayout DefaultListLayout() {
       {"覚書", "", "", "外枠罫線", "少し太い"},
       {"用紙", "Ａ４横", "", "内枠罫線", "普通"},
   });
+  layout.Items = DefaultListLayoutItems();
   return layout;
 }
 
@@ -67,6 +70,7 @@ PrintLayout DefaultBudgetLayout() {
       {"覚書", "", "", "内枠罫線", "少し細い"},
       {"用紙", "Ａ４横"},
   });
+  layout.Items = DefaultBudgetLayoutItems();
   return layout;
 }
 

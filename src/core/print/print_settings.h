@@ -78,8 +78,8 @@ PrintSettings DefaultPrintSettings();
 // Default document layout n (1..16): 1 "一体型Ａ４縦", 2 "一体型Ａ４縦宛名",
 // 3 "一体型Ｂ５縦", 4 "分離型Ａ４横", 5 "分離型Ａ４横宛名", 6 "分離型Ｂ５横",
 // 7..16 "＜印刷書式ｎ＞" with the settings of layout 1. Its settings text
-// names the layout, its paper and its form. The default layouts carry no item
-// rows yet: their item texts are empty.
+// names the layout, its paper and its form; its item text holds the 88
+// document items (default_layout_items.h).
 PrintLayout BuildDefaultDocLayout(int n);
 PrintLayout DefaultListLayout();    // "＜一覧＞", A4 landscape
 PrintLayout DefaultBudgetLayout();  // "＜実行予算書＞", A4 landscape
