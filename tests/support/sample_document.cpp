@@ -3,6 +3,7 @@
 #include "core/calc/detail_calc.h"
 #include "core/calc/detail_layout.h"
 #include "core/calc/detail_sheet.h"
+#include "core/calc/number_cells.h"
 #include "core/calc/row_type.h"
 #include "core/documents/doc_load.h"
 #include "core/documents/document_sheets.h"
@@ -129,6 +130,9 @@ void FillSampleDocument(DocumentSheets& docs, int layout, int usedRows, int rows
     detail.SetText(DetailCol::kUnitPrice, row, QString::fromUtf8(r.price));
     detail.SetText(DetailCol::kRemark, row, QString::fromUtf8(r.remark));
     detail.SetText(DetailCol::kRowTaxRate, row, QString::fromUtf8(r.rate));
+    // As the detail screen shows typed numbers: the cell's decimals and separators.
+    for (int col : {DetailCol::kQuantity, DetailCol::kUnitPrice, DetailCol::kRowTaxRate})
+      ReshowCellNumber(detail, col, row);
     if (IsItemRow(type)) CalcDetailRow(detail, format, row);
   }
   CalcSubtotals(detail);
