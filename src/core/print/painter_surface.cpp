@@ -25,8 +25,15 @@ PainterSurface::~PainterSurface() {
   if (painter_.isActive()) painter_.end();
 }
 
-void PainterSurface::SetOrientation(bool landscape) { landscape_ = landscape; }
-void PainterSurface::SetPaperSize(int windowsCode) { paperCode_ = windowsCode; }
+void PainterSurface::SetOrientation(bool landscape) {
+  landscape_ = landscape;
+  orientationSet_ = true;
+}
+
+void PainterSurface::SetPaperSize(int windowsCode) {
+  paperCode_ = windowsCode;
+  paperSet_ = true;
+}
 
 QPageLayout PainterSurface::PageLayout() const {
   return QPageLayout(PageSizeOfPaperCode(paperCode_),
@@ -71,6 +78,7 @@ bool PainterSurface::EndDocument() {
 }
 
 void PainterSurface::DiscardDocument() {
+  if (device_ && painter_.isActive()) AbortDevice();
   if (painter_.isActive()) painter_.end();
   if (device_) CloseDevice(false);
   device_ = nullptr;

@@ -53,7 +53,10 @@ class PainterSurface : public PrintSurface {
 
   bool Ok() const override { return ok_; }
 
+  // The layout's paper and orientation; A4 portrait for what was not set.
   QPageLayout PageLayout() const;
+  bool PaperSet() const { return paperSet_; }
+  bool OrientationSet() const { return orientationSet_; }
   const QString& DocumentName() const { return documentName_; }
   int Copies() const { return copies_; }
   bool ColorMode() const { return color_; }
@@ -63,6 +66,8 @@ class PainterSurface : public PrintSurface {
   virtual QPagedPaintDevice* OpenDevice() = 0;
   // After the painter has ended: keep (write out) or drop what was drawn.
   virtual bool CloseDevice(bool keep) = 0;
+  // While the painter is still active: the drawn pages are to be thrown away.
+  virtual void AbortDevice() {}
   void Fail() { ok_ = false; }
 
  private:
@@ -77,6 +82,8 @@ class PainterSurface : public PrintSurface {
   int copies_ = 1;
   bool landscape_ = false;
   int paperCode_ = 9;
+  bool paperSet_ = false;
+  bool orientationSet_ = false;
   int pages_ = 0;
   bool ok_ = true;
   SurfaceFont font_;
