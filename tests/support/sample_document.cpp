@@ -114,7 +114,7 @@ void FillSampleDocument(DocumentSheets& docs, int layout, int usedRows, int rows
   Sheet& detail = docs.Detail();
   const QStringList& labels = QStringList(initial.RowTypeLabels.begin(), initial.RowTypeLabels.end());
   for (int row = 1; row <= usedRows && row <= detail.MaxRows(); ++row) {
-    const int base = row <= 30 ? row - 1 : (row - 31) % 25 + 12;  // later rows repeat items 13..26 and memos
+    const int base = row <= 30 ? row - 1 : (row - 31) % 18 + 12;  // later rows repeat rows 13..30
     SampleRow r = kRows[base];
     if (row > 30 && row % 10 == 0) r = {"S", "", "", "", "", "", "", ""};
     if (row > 30 && row == usedRows) r = {"L", "", "", "", "", "", "", ""};

@@ -1,37 +1,81 @@
 #include "core/print/layout_item.h"
 
+#include <array>
+
 #include "core/calc/parse_number.h"
 
 namespace lks {
 
 namespace {
 
-bool Flag(const QString& field) { return field == QLatin1String("1"); }
+bool Flag(QStringView field) { return field == QLatin1String("1"); }
 
-LayoutItem ItemFromFields(const QStringList& f) {
-  auto at = [&f](int field) { return field <= f.size() ? f[field - 1] : QString(); };
+// Plain decimals ("12", "-7.5") as the shared parser reads them, without its
+// general scan: up to 15 digits, so that digits ÷ 10^k is the correctly
+// rounded double the library gives. Anything else goes to the shared parser.
+float Single(QStringView text) {
+  if (text.isEmpty()) return 0;
+  qsizetype i = 0;
+  const bool negative = text[0] == QLatin1Char('-');
+  if (negative) ++i;
+  std::int64_t digits = 0;
+  int count = 0, decimals = 0;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c >= u'0' && c <= u'9') {
+      digits = digits * 10 + (c - u'0');
+      if (++count > 15) return ParseSingle(text);
+      if (point) ++decimals;
+    } else if (c == u'.' && !point) {
+      point = true;
+    } else {
+      return ParseSingle(text);
+    }
+  }
+  if (count == 0) return ParseSingle(text);
+  static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double value = double(digits) / kPowers[decimals];
+  return float(negative ? -value : value);
+}
+
+std::int32_t Whole(QStringView text) {
+  if (text.isEmpty()) return 0;
+  qsizetype i = text[0] == QLatin1Char('-') ? 1 : 0;
+  if (i == text.size() || text.size() - i > 9) return ParseInt32(text);
+  std::int32_t value = 0;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9') return ParseInt32(text);
+    value = value * 10 + (c - u'0');
+  }
+  return text[0] == QLatin1Char('-') ? -value : value;
+}
+
+LayoutItem ItemFromFields(const QStringView* f, int count) {
+  auto at = [f, count](int field) { return field <= count ? f[field - 1] : QStringView(); };
   LayoutItem item;
   item.print = Flag(at(1));
   item.firstPageOnly = Flag(at(2));
   item.shaded = Flag(at(3));
   item.spareFlag = Flag(at(4));
-  item.x1 = ParseSingle(at(5));
-  item.y1 = ParseSingle(at(6));
-  item.x2 = ParseSingle(at(7));
-  item.y2 = ParseSingle(at(8));
-  item.width = ParseSingle(at(9));
-  item.pitch = ParseSingle(at(10));
-  item.spareNumber = ParseSingle(at(11));
-  item.spareText = at(12);
-  item.spareWhole = ParseInt32(at(13));
-  item.color = ParseInt32(at(14));
-  item.fontName = at(17);
-  item.fontSize = ParseSingle(at(19));
+  item.x1 = Single(at(5));
+  item.y1 = Single(at(6));
+  item.x2 = Single(at(7));
+  item.y2 = Single(at(8));
+  item.width = Single(at(9));
+  item.pitch = Single(at(10));
+  item.spareNumber = Single(at(11));
+  item.spareText = at(12).toString();
+  item.spareWhole = Whole(at(13));
+  item.color = Whole(at(14));
+  item.fontName = at(17).toString();
+  item.fontSize = Single(at(19));
   item.bold = Flag(at(20));
   item.italic = Flag(at(21));
   item.underline = Flag(at(22));
-  item.spareText2 = at(23);
-  item.key = at(24);
+  item.spareText2 = at(23).toString();
+  item.key = at(24).toString();
   return item;
 }
 
@@ -48,31 +92,38 @@ QString NumberText(double v) {
 }  // namespace
 
 QList<LayoutItem> ParseLayoutItems(const QString& text) {
-  const int rows = int(text.count(QLatin1Char('\r')));
+  const qsizetype rows = text.count(QLatin1Char('\r'));
   QList<LayoutItem> items;
   items.reserve(rows);
-  QStringList fields;
-  fields.reserve(kLayoutItemFields);
-  QString current;
+  // Fields are slices of the text; a field holding a LF (skipped) is copied without it.
+  std::array<QStringView, kLayoutItemFields> fields;
+  std::array<QString, kLayoutItemFields> cleaned;
+  int count = 0;
+  qsizetype start = 0;
   bool overflow = false;  // past the 24th field: the rest of the row is dropped
-  for (const QChar ch : text) {
-    if (items.size() == rows) break;
-    if (ch == QLatin1Char('\r')) {
-      if (!overflow) fields << current;
-      items << ItemFromFields(fields);
-      fields.clear();
-      current.clear();
+  auto endField = [&](qsizetype end) {
+    if (overflow) return;
+    QStringView field = QStringView(text).sliced(start, end - start);
+    if (field.contains(QLatin1Char('\n'))) {
+      cleaned[count] = field.toString().remove(QLatin1Char('\n'));
+      field = cleaned[count];
+    }
+    fields[count++] = field;
+  };
+  for (qsizetype i = 0; i < text.size() && items.size() < rows; ++i) {
+    const QChar ch = text[i];
+    if (ch == QLatin1Char('\n') && i == start) {
+      start = i + 1;  // the LF of CR LF
+    } else if (ch == QLatin1Char('\r')) {
+      endField(i);
+      items << ItemFromFields(fields.data(), count);
+      count = 0;
       overflow = false;
-    } else if (ch == QLatin1Char('\n')) {
-      continue;
-    } else if (overflow) {
-      continue;
-    } else if (ch == QLatin1Char('\t')) {
-      fields << current;
-      current.clear();
-      overflow = fields.size() == kLayoutItemFields;
-    } else {
-      current += ch;
+      start = i + 1;
+    } else if (ch == QLatin1Char('\t') && !overflow) {
+      endField(i);
+      overflow = count == kLayoutItemFields;
+      start = i + 1;
     }
   }
   return items;
