@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <utility>
 
 namespace lks {
 
@@ -60,6 +61,14 @@ struct PrintSettings {
 
   bool operator==(const PrintSettings&) const = default;
 };
+
+// What the settings screen accepts for a field of the record, by its TblPrs
+// name: the longest text in Shift_JIS bytes (0 for a field that is not a
+// limited text; qFilLgo01..12 and the layout names qPx?Nme* by their
+// prefix), and the range of the item number of a drop-down setting
+// ({1, 1} for any other field).
+int PrintSettingTextLimit(const QString& field);
+std::pair<int, int> PrintSettingRange(const QString& field);
 
 // The process-wide print settings.
 PrintSettings& CurrentPrintSettings();
