@@ -28,7 +28,7 @@ QString RunTool(const char* name, const QStringList& args) {
 class PdfPrintTest : public PrintTest {
  protected:
   void SetUp() override {
-    for (const char* tool : {"pdftotext", "pdffonts"})
+    for (const char* tool : {"pdftotext", "pdffonts", "pdfinfo"})
       if (Tool(tool).isEmpty()) GTEST_SKIP() << tool << " (poppler-utils) is not installed; scripts/setup installs it";
     const QString keep = qEnvironmentVariable("LKS_KEEP_PRINT_PDF");
     folder = keep.isEmpty() ? dir.Path() : keep + QLatin1Char('/');
