@@ -17,8 +17,10 @@ QString IpaFamilyOfKind(const QString& storedName) {
                             name.contains(QLatin1String("UI Gothic"), Qt::CaseInsensitive) ||
                             name.contains(QStringLiteral("メイリオ")) ||
                             name.contains(QLatin1String("Meiryo"), Qt::CaseInsensitive);
+  // A name that says neither kind (a Latin font, メイリオ) draws in the proportional Gothic.
+  const bool gothic = name.contains(QStringLiteral("ゴシック")) || name.contains(QLatin1String("Gothic"), Qt::CaseInsensitive);
   if (mincho) return proportional ? QStringLiteral("IPAPMincho") : QStringLiteral("IPAMincho");
-  return proportional ? QStringLiteral("IPAPGothic") : QStringLiteral("IPAGothic");
+  return proportional || !gothic ? QStringLiteral("IPAPGothic") : QStringLiteral("IPAGothic");
 }
 
 QString InstalledFontFamily(const QString& storedName) {

@@ -180,7 +180,8 @@ TEST(PrintFonts, WindowsNamesMapToTheIpaFontOfTheSameKind) {
   const std::pair<const char*, const char*> cases[] = {
       {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ 明朝", "IPAMincho"},
       {"ＭＳ Ｐ明朝", "IPAPMincho"},     {"MS PGothic", "IPAPGothic"},  {"MS Mincho", "IPAMincho"},
-      {"", "IPAPGothic"},                 {"ＭＳ UI Gothic", "IPAPGothic"}};
+      {"", "IPAPGothic"},                 {"ＭＳ UI Gothic", "IPAPGothic"}, {"Arial", "IPAPGothic"},
+      {"HG明朝E", "IPAMincho"},           {"メイリオ", "IPAPGothic"}};
   for (const auto& [name, family] : cases) EXPECT_EQ(IpaFamilyOfKind(QString::fromUtf8(name)), family) << name;
   if (!QFontDatabase::hasFamily("IPAPGothic") || !QFontDatabase::hasFamily("IPAMincho"))
     GTEST_SKIP() << "the IPA fonts (fonts-ipafont-gothic, fonts-ipafont-mincho) are not installed";
