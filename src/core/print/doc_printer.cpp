@@ -1,6 +1,5 @@
 #include "core/print/doc_printer.h"
 
-#include <QThread>
 #include <array>
 #include <cmath>
 
