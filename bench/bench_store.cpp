@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
-#include <QFile>
 
 #include "../tests/core/store/store_fixtures.h"
+#include "transfer_fixture.h"
 #include "core/store/ensure_files.h"
 #include "core/store/transfer.h"
 #include "support/fake_environment.h"
@@ -42,24 +42,6 @@ void BM_CountDocs1200(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CountDocs1200)->Unit(benchmark::kMillisecond);
-
-// Group 1 holds 100 documents of 500 detail rows; group 2 is empty again
-// before every round.
-struct TransferFixture {
-  DataFolderFixture folder;
-  bool ok = CreateDataFile(1) && CreateDataFile(2) && AddDocs(folder.Group(1), 1, 100, 500) &&
-            QFile::copy(folder.Group(2), folder.File("empty.mdb"));
-  void EmptyDestination() {
-    QFile::remove(folder.Group(2));
-    QFile::copy(folder.File("empty.mdb"), folder.Group(2));
-  }
-  // INSERT INTO dst SELECT the same rows, in one exclusive transaction over both files.
-  bool BareInsertSelect() {
-    auto db = Database::OpenExisting(folder.Group(1));
-    return db && db->Attach(folder.Group(2), "dst") && db->Exec("BEGIN EXCLUSIVE") &&
-           db->Exec("INSERT INTO dst.TblDoc SELECT * FROM main.TblDoc") && db->Exec("COMMIT");
-  }
-};
 
 void BM_TransferRecords100(benchmark::State& state) {
   TransferFixture f;

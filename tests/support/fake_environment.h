@@ -22,19 +22,26 @@ class FakeEnvironment final : public Environment {
   }
   ~FakeEnvironment() override { InstallEnvironment(nullptr); }
 
-  QDateTime Now() const override { return now_; }
+  QDateTime Now() const override {
+    if (ticking_) now_ = now_.addSecs(1);
+    return now_;
+  }
   double OsVersion() const override { return os_; }
   QString ProgramFolder() const override { return programFolder_; }
   QString InstalledDataFolder() const override { return programFolder_; }
 
   void SetNow(const QDateTime& now) { now_ = now; }
   void Advance(int seconds) { now_ = now_.addSecs(seconds); }
+  // Every reading of the clock one second later than the one before, so that
+  // an operation that waits for the next second never waits.
+  void SetTicking(bool on) { ticking_ = on; }
   void SetOsVersion(double v) { os_ = v; }
   void SetProgramFolder(const QString& f) { programFolder_ = f; }
 
  private:
   QTemporaryDir ownFolder_;  // declared first: programFolder_ may name it
-  QDateTime now_;
+  mutable QDateTime now_;
+  bool ticking_ = false;
   QString programFolder_;
   double os_ = 6.1;
 };

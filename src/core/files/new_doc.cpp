@@ -38,11 +38,4 @@ void NewDoc() {
   CurrentFeedback().ShowBusy(false, QString());
 }
 
-void RegisterNewDocCommand() {
-  RegisterCommand(QStringLiteral("fil"), [](const QString& sub) {
-    if (sub == QLatin1String("new")) return NewDoc();
-    ShowNotReady(CommandName(QStringLiteral("fil"), sub));
-  });
-}
-
 }  // namespace lks

@@ -7,8 +7,4 @@ namespace lks {
 // document screen the new file is loaded and shown.
 void NewDoc();
 
-// Registers "fil" with the sub-code "new"; the other sub-codes report that
-// they are not ready yet.
-void RegisterNewDocCommand();
-
 }  // namespace lks

@@ -88,15 +88,17 @@ bool LoadList() {
     ForcedTermination();
     return false;
   }
-  if (hooks.LoadData && hooks.ListRowCount && ListRows() == 0) {
-    host.SetListSheetVisible(false);
-    ShowInfo(QStringLiteral("書類ファイル新規作成"),
-             QStringLiteral("現在のグループ（「") + TrimTrailing(GroupName(a.CurrentGroup)) +
-                 QStringLiteral("」）に書類ファイルが登録されていませんので、"
-                                "書類ファイルを一つ新規作成します。"));
-    RunCommand(QStringLiteral("fil"), QStringLiteral("new"));
-  }
+  if (hooks.LoadData && hooks.ListRowCount && ListRows() == 0) CreateDocInEmptyGroup();
   return true;
+}
+
+void CreateDocInEmptyGroup() {
+  Host().SetListSheetVisible(false);
+  ShowInfo(QStringLiteral("書類ファイル新規作成"),
+           QStringLiteral("現在のグループ（「") + TrimTrailing(GroupName(App().CurrentGroup)) +
+               QStringLiteral("」）に書類ファイルが登録されていませんので、"
+                              "書類ファイルを一つ新規作成します。"));
+  RunCommand(QStringLiteral("fil"), QStringLiteral("new"));
 }
 
 bool LoadSelectedDoc() {

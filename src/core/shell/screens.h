@@ -16,6 +16,9 @@ bool IsDocScreen(const QString& code);
 void ShowListScreen(bool atStart);
 void ShowDocScreen(const QString& code);
 bool LoadList();
+// A group is never shown empty: the list is hidden, the information box
+// "■ 書類ファイル新規作成 ■" is shown and "fil" / "new" runs.
+void CreateDocInEmptyGroup();
 bool LoadSelectedDoc();
 void NavigateDoc(const QString& code);
 // The position label: n and the number of list rows, "#,##0" each, joined by "/".

@@ -1,6 +1,7 @@
 #pragma once
 // Copying, moving and deleting document records in one transaction, and
 // counting the document files of a group.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -20,20 +21,22 @@ enum class TransferOp : int {
 // 11 and 21 newKeys receives the new key of each entry, in the same order
 // (also for skipped keys, which keep the key allocated for them). The whole
 // operation is one transaction: on false nothing of it remains, in either file.
+// done (when given) receives, for each entry of keys, whether that record was
+// copied, moved or deleted: false for a skipped key and for keys past the limit.
 bool TransferRecords(int operation, int limit, const QString& path, const QString& path2,
                      const QString& password, const QString& tableName, const QString& indexName,
-                     const QStringList& keys, QStringList& newKeys);
+                     const QStringList& keys, QStringList& newKeys, QList<bool>* done = nullptr);
 
 bool CopyWithinFile(TransferOp op, int limit, const QString& path, const QString& password,
                     const QString& tableName, const QString& indexName, const QStringList& keys,
-                    QStringList& newKeys);
+                    QStringList& newKeys, QList<bool>* done = nullptr);
 // Both files are held exclusively and changed in one transaction (the
 // destination attached to the source's connection): both or neither change.
 bool CopyAcrossFiles(TransferOp op, int limit, const QString& path, const QString& path2,
                      const QString& password, const QString& tableName, const QString& indexName,
-                     const QStringList& keys);
+                     const QStringList& keys, QList<bool>* done = nullptr);
 bool DeleteRecords(const QString& path, const QString& password, const QString& tableName,
-                   const QString& indexName, const QStringList& keys);
+                   const QString& indexName, const QStringList& keys, QList<bool>* done = nullptr);
 
 // The number of document files (TblDoc records) in the group file at path,
 // counted while the file is held exclusively.

@@ -6,8 +6,8 @@
 #include "core/documents/data_dispatch.h"
 #include "core/documents/detail_row_commands.h"
 #include "core/documents/fill_commands.h"
+#include "core/files/doc_operations.h"
 #include "core/files/groups.h"
-#include "core/files/new_doc.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
 #include "core/shell/screens.h"
@@ -21,6 +21,7 @@
 #include "gui/calc/rate_dialog.h"
 #include "gui/documents/install_documents.h"
 #include "gui/documents/row_choice_dialog.h"
+#include "gui/files/doc_choice_dialog.h"
 #include "gui/files/group_info_dialog.h"
 #include "gui/shell/gui_shell.h"
 
@@ -46,8 +47,9 @@ void InstallSubsystems() {
   // Groups: the choice of the current group and the group information.
   RegisterGroupSelectCommand();
   RegisterGroupInfoCommand();
-  // Document file operations.
-  RegisterNewDocCommand();
+  // Document file operations: new, copy, move, delete, numbering.
+  RegisterDocFileCommands();
+  InstallDocChoiceDialog();
   // Row commands of the detail screen.
   RegisterDetailRowCommands();
   InstallRowChoiceDialog();

@@ -10,16 +10,14 @@
 // LKS_CRASH_ITERATIONS sets the kills per operation (10 by default).
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QThread>
 
 #include "core/shell/app_state.h"
 #include "core/store/compact.h"
 #include "core/store/data_files.h"
 #include "core/store/store_fixtures.h"  // readable QString parameters
+#include "child_run.h"
 #include "scenarios.h"
 #include "support/fake_environment.h"
 #include "support/recording_feedback.h"
@@ -33,45 +31,6 @@ int Iterations() {
   bool ok = false;
   const int n = qEnvironmentVariableIntValue("LKS_CRASH_ITERATIONS", &ok);
   return ok && n > 0 ? n : 10;
-}
-
-struct ChildRun {
-  bool finished = false;  // ran to its end (the kill came too late)
-  bool reportedOk = false;
-  int ops = -1;
-};
-
-// Runs the child on folder; killAt > 0 kills it from inside, delayMs >= 0
-// from outside that long after it started the operation.
-ChildRun RunChild(const QString& scenario, const QString& folder, int killAt, int delayMs,
-                  qint64* elapsedMs = nullptr) {
-  QProcess p;
-  p.setProgram(QStringLiteral(LKS_CRASH_CHILD));
-  p.setArguments({QStringLiteral("run"), scenario, folder, QString::number(killAt)});
-  p.start();
-  ChildRun r;
-  if (!p.waitForStarted(10000)) return r;
-  QElapsedTimer t;
-  while (!p.canReadLine() && p.state() != QProcess::NotRunning) p.waitForReadyRead(50);
-  const QString first = QString::fromUtf8(p.readLine()).trimmed();
-  t.start();
-  if (first != QStringLiteral("started")) {
-    p.waitForFinished(30000);
-    ADD_FAILURE() << "child said " << first.toStdString();
-    return r;
-  }
-  if (delayMs >= 0) {
-    QThread::usleep(qulonglong(delayMs) * 1000);
-    p.kill();
-  }
-  p.waitForFinished(120000);
-  if (elapsedMs) *elapsedMs = t.elapsed();
-  const QString rest = QString::fromUtf8(p.readAll());
-  r.finished = p.exitStatus() == QProcess::NormalExit;
-  r.reportedOk = rest.contains(QStringLiteral("done ok"));
-  for (const QString& line : rest.split(QLatin1Char('\n')))
-    if (line.startsWith(QStringLiteral("ops "))) r.ops = line.mid(4).trimmed().toInt();
-  return r;
 }
 
 class CrashTest : public ::testing::TestWithParam<QString> {

@@ -15,8 +15,10 @@
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
+#include "core/files/doc_operations.h"
 #include "core/masters/default_masters.h"
 #include "core/shell/app_state.h"
+#include "core/shell/commands.h"
 #include "core/shell/main_entry.h"
 #include "core/shell/shell_hooks.h"
 #include "core/store/compact.h"
@@ -24,6 +26,8 @@
 #include "core/store/file_error.h"
 #include "core/store/store_fixtures.h"
 #include "core/store/transfer.h"
+#include "support/fake_environment.h"
+#include "support/scripted_answerer.h"
 
 namespace lks::test {
 
@@ -130,6 +134,44 @@ QList<Scenario> Build() {
   return list;
 }
 
+// The list of group 1 loaded, the file commands registered, the first
+// kMovedDocs rows chosen, group 2 chosen and Yes to the question.
+bool ReadyMoveDocs() {
+  if (!LoadDocList() || Docs().List().MaxRows() != kGroupOneDocs) return false;
+  RegisterDocFileCommands();
+  ChooseDocRows() = [](const QString&) -> std::optional<QList<int>> {
+    QList<int> rows;
+    for (int r = 1; r <= kMovedDocs; ++r) rows << r;
+    return rows;
+  };
+  static ScriptedAnswerer answers;  // takes over from the process's own
+  // Keys come 100 a second: a clock that moves on lets 200 files take keys
+  // without waiting for the seconds to pass.
+  static FakeEnvironment clock(QDateTime(QDate(2024, 6, 15), QTime(12, 34, 56)),
+                               WithoutSeparator(App().DataFolder));
+  clock.SetTicking(true);
+  answers.AnswerSelect(1);
+  answers.Answer(MsgAnswer::Yes);
+  return true;
+}
+
+QList<Scenario> BuildCommands() {
+  return {{QStringLiteral("move-docs"),
+           {1, 2},
+           false,
+           QStringLiteral("処理"),
+           [] {
+             return CreateDataFile(1) && CreateDataFile(2) &&
+                    AddDocs(Group(1), 1, kGroupOneDocs, 3) &&
+                    AddDocs(Group(2), 1001, kGroupTwoDocs, 3);
+           },
+           ReadyMoveDocs,
+           [] {
+             RunCommand(QStringLiteral("flx"), QStringLiteral("mve"));
+             return SelectedDocs().Done.count(true) == kMovedDocs;
+           }}};
+}
+
 }  // namespace
 
 const QList<Scenario>& Scenarios() {
@@ -137,9 +179,15 @@ const QList<Scenario>& Scenarios() {
   return list;
 }
 
+const QList<Scenario>& CommandScenarios() {
+  static const QList<Scenario> list = BuildCommands();
+  return list;
+}
+
 const Scenario* FindScenario(const QString& name) {
-  for (const Scenario& s : Scenarios())
-    if (s.name == name) return &s;
+  for (const QList<Scenario>* list : {&Scenarios(), &CommandScenarios()})
+    for (const Scenario& s : *list)
+      if (s.name == name) return &s;
   return nullptr;
 }
 

@@ -26,6 +26,9 @@ struct Scenario {
 };
 
 const QList<Scenario>& Scenarios();
+// Commands run whole in a child process, each with a crash test of its own;
+// FindScenario finds them too.
+const QList<Scenario>& CommandScenarios();
 const Scenario* FindScenario(const QString& name);
 // The names of every scenario, and one as a test name ("doc-save": "doc_save").
 QStringList ScenarioNames();
@@ -52,6 +55,12 @@ struct FileState {
 FileState InspectFile(const QString& path);
 QList<FileState> InspectFiles(const Scenario& s);
 QString Describe(const QList<FileState>& states);
+
+// "move-docs": MoveDocs ("flx" / "mve") of the first kMovedDocs of
+// kGroupOneDocs documents of group 1 into group 2, which holds kGroupTwoDocs.
+inline constexpr int kMovedDocs = 200;
+inline constexpr int kGroupOneDocs = 205;
+inline constexpr int kGroupTwoDocs = 10;
 
 // Replaces every file of folder to by the files of folder from.
 bool CopyFolderFiles(const QString& from, const QString& to);

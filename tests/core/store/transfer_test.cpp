@@ -86,6 +86,40 @@ TEST_F(TransferTest, DeleteSkipsMissingKeysAndDeletesTheOthers) {
   EXPECT_FALSE(Transfer(99, {DocKey(1)}, unused));
 }
 
+TEST_F(TransferTest, EveryOperationTellsWhichKeysItProcessed) {
+  ASSERT_TRUE(AddDocs(folder.Group(1), 1, 4, 1));
+  ASSERT_TRUE(AddDocs(folder.Group(2), 100, 8, 1));
+  const QStringList keys = {DocKey(1), DocKey(50), DocKey(2), DocKey(3)};
+  const struct {
+    int op;
+    int limit;
+    QList<bool> done;
+  } cases[] = {
+      {12, 11, {true, false, true, false}},  // a missing key, then the limit
+      {11, 6, {true, false, false, false}},  // 4 + 2 reach the limit before the third
+      {21, 1200, {true, false, true, true}},
+  };
+  for (const auto& c : cases) {
+    QStringList newKeys;
+    QList<bool> done;
+    ASSERT_TRUE(TransferRecords(c.op, c.limit, folder.Group(1), folder.Group(2),
+                                Passwords().dataFiles, "TblDoc", "qIduIDX", keys, newKeys, &done))
+        << c.op;
+    EXPECT_EQ(done, c.done) << c.op;
+  }
+  QList<bool> done;
+  QStringList unused;
+  const QStringList left = KeysIn(folder.Group(1));
+  ASSERT_TRUE(TransferRecords(31, 1200, folder.Group(1), "", Passwords().dataFiles, "TblDoc",
+                              "qIduIDX", {left[0], DocKey(50)}, unused, &done));
+  EXPECT_EQ(done, (QList<bool>{true, false}));
+  // A failed operation processed nothing.
+  QFile::remove(folder.Group(2));
+  EXPECT_FALSE(TransferRecords(22, 1200, folder.Group(1), folder.Group(2), Passwords().dataFiles,
+                               "TblDoc", "qIduIDX", {left[1]}, unused, &done));
+  EXPECT_EQ(done, QList<bool>{false});
+}
+
 TEST_F(TransferTest, AMoveToADamagedFileChangesNeitherFile) {
   ASSERT_TRUE(AddDocs(folder.Group(1), 1, 3, 2));
   // Group 2 has lost its table: the move fails in the middle of opening.
