@@ -128,6 +128,7 @@ TEST_F(DocListIndexTest, AnIndexOfTheEarlierShapeIsMadeAgainWithTheFirstWrite) {
                         OpenMode::WriteExclusive, true, h));
   ASSERT_TRUE(CloseTable(h, CloseMode::Commit));
   EXPECT_EQ(ListIndexFields(folder.Group(1)), DocListIndexDef().fields);
+  EXPECT_FALSE(ListIndexFields(folder.Group(1)).contains(QStringLiteral("qClpAas")));
   EXPECT_EQ(IndexMismatches(folder.Group(1)), 0);
   EXPECT_EQ(IntegrityCheck(folder.Group(1)), "ok");
   // A later write leaves the present shape as it is.
