@@ -24,6 +24,7 @@
 #include "gui/documents/row_choice_dialog.h"
 #include "gui/files/doc_choice_dialog.h"
 #include "gui/files/group_info_dialog.h"
+#include "gui/masters/initial_settings_dialog.h"
 #include "gui/shell/gui_shell.h"
 
 namespace lks::gui {
@@ -63,6 +64,8 @@ void InstallSubsystems() {
   RegisterRateCommand();
   // The page totals of the shown document.
   RegisterPageTotalsCommand();
+  // The initial settings screen.
+  RegisterInitialSettingsCommand();
 }
 
 void MountSubsystemScreens(MainWindow* main) {
