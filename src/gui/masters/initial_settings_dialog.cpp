@@ -71,13 +71,14 @@ InitialSettingsDialog::InitialSettingsDialog(QWidget* parent) : QDialog(parent) 
   connect(cancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
   connect(help, &QPushButton::clicked, this, [] { ShowHelp(QStringLiteral("ini")); });
 
-  // Wide enough for the widest sheet's first columns, tall enough for the
-  // 15 rows of 一般 without scrolling.
+  // Wide enough for the columns of 一般, tall enough for the 17 rows of 項目
+  // (the longest of the fixed sheets) without scrolling.
   SheetView* general = views_[InitialSettingsForm::General];
+  SheetView* items = views_[InitialSettingsForm::Items];
   int width = general->verticalHeader()->sizeHint().width() + 2 * general->frameWidth() + 40;
   for (int c = 0; c < general->model()->columnCount(); ++c) width += general->columnWidth(c);
-  int height = general->horizontalHeader()->sizeHint().height() + 2 * general->frameWidth() + 8;
-  for (int r = 0; r < general->model()->rowCount(); ++r) height += general->rowHeight(r);
+  int height = items->horizontalHeader()->sizeHint().height() + 2 * items->frameWidth() + 8;
+  for (int r = 0; r < items->model()->rowCount(); ++r) height += items->rowHeight(r);
   general->setMinimumSize(width, height);
   resize(sizeHint().width() + 120, sizeHint().height());
   CenterForm(this, false);
