@@ -7,7 +7,9 @@
 #include "core/documents/detail_row_commands.h"
 #include "core/documents/fill_commands.h"
 #include "core/files/doc_operations.h"
+#include "core/files/find_text.h"
 #include "core/files/groups.h"
+#include "core/files/list_sort.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
 #include "core/shell/screens.h"
@@ -23,7 +25,9 @@
 #include "gui/documents/memo_editor_dialog.h"
 #include "gui/documents/row_choice_dialog.h"
 #include "gui/files/doc_choice_dialog.h"
+#include "gui/files/find_dialog.h"
 #include "gui/files/group_info_dialog.h"
+#include "gui/files/sort_dialog.h"
 #include "gui/masters/initial_settings_dialog.h"
 #include "gui/shell/gui_shell.h"
 
@@ -52,6 +56,11 @@ void InstallSubsystems() {
   // Document file operations: new, copy, move, delete, numbering.
   RegisterDocFileCommands();
   InstallDocChoiceDialog();
+  // Sorting the list, finding a text in the list, the details or the remarks.
+  RegisterSortCommand();
+  InstallSortDialog();
+  RegisterFindCommands();
+  InstallFindDialog();
   // Row commands of the detail screen.
   RegisterDetailRowCommands();
   InstallRowChoiceDialog();
