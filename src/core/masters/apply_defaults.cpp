@@ -3,6 +3,7 @@
 #include "core/calc/detail_row_ops.h"
 #include "core/documents/document_links.h"
 #include "core/files/doc_operations.h"
+#include "core/files/find_text.h"
 #include "core/files/groups_table.h"
 #include "core/masters/categories_table.h"
 #include "core/masters/master_lists.h"
@@ -22,6 +23,7 @@ void ApplyDefaults() {
   // through: nothing held over from before the main window opened.
   DetailRowClipboard() = RowClipboard{};
   SelectedDocs() = DocSelection{};
+  CurrentFind() = FindRequest{};
   Master() = MasterContext{};
   Calendar() = CalendarRequest{};
 }

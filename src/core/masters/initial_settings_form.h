@@ -122,8 +122,9 @@ class InitialSettingsForm : public QObject {
 bool ConfirmInitialSettings(const InitialSettingsForm& form);
 
 // "i40".."i47" of a "呼出" button: line 0..7 of document kind 1..8. Runs the
-// command with the kind's name as sub-code and returns the text the master
-// call chose; empty when nothing was chosen.
+// command with the kind's name as sub-code; the master call leaves the chosen
+// entry in Master().ChosenClip with Master().Confirmed set. Returns that
+// entry; empty when nothing was chosen.
 QString CallDocTextMaster(int kind, int line);
 
 }  // namespace lks

@@ -11,7 +11,6 @@
 #include "core/shell/answerer.h"
 #include "core/shell/commands.h"
 #include "core/shell/feedback.h"
-#include "core/shell/messages.h"
 #include "core/shell/screens.h"
 #include "gui/shell/sheet_view.h"
 #include "gui/shell/window_helpers.h"
@@ -97,20 +96,7 @@ void InitialSettingsDialog::Confirm() {
 
 void InitialSettingsDialog::reject() {
   EndEdits();
-  if (!form_.Changed()) {
-    QDialog::reject();
-    return;
-  }
-  switch (AskKeepChanges(kSubject)) {
-    case MsgAnswer::Yes:
-      Confirm();
-      break;
-    case MsgAnswer::No:
-      QDialog::reject();
-      break;
-    default:
-      break;  // stays open
-  }
+  CloseEditingDialog(form_.Changed(), kSubject, [this] { Confirm(); }, [this] { QDialog::reject(); });
 }
 
 void RegisterInitialSettingsCommand() {

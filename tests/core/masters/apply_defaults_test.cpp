@@ -5,6 +5,7 @@
 #include "core/calc/detail_row_ops.h"
 #include "core/documents/document_links.h"
 #include "core/files/doc_operations.h"
+#include "core/files/find_text.h"
 #include "core/masters/categories_table.h"
 #include "core/masters/master_lists.h"
 #include "core/masters/settings_files.h"
@@ -26,6 +27,7 @@ TEST(ApplyDefaults, EverySettingNameStyleAndPrintSettingGetsItsDefault) {
   DetailRowClipboard().rows = {{"+", "品名"}};
   SelectedDocs().SelectedRows = {3};
   SelectedDocs().SelectedKeys = {"000000000003"};
+  CurrentFind() = {QStringLiteral("配管"), true};
   Master().Kind = 301;
   Master().Confirmed = true;
   Master().ChosenClip = QStringLiteral("\t品名");
@@ -47,6 +49,8 @@ TEST(ApplyDefaults, EverySettingNameStyleAndPrintSettingGetsItsDefault) {
   EXPECT_TRUE(DetailRowClipboard().IsEmpty());
   EXPECT_TRUE(SelectedDocs().SelectedRows.isEmpty());
   EXPECT_TRUE(SelectedDocs().SelectedKeys.isEmpty());
+  EXPECT_TRUE(CurrentFind().text.isEmpty());
+  EXPECT_FALSE(CurrentFind().fuzzy);
   EXPECT_EQ(Master().Kind, 0);
   EXPECT_FALSE(Master().Confirmed);
   EXPECT_TRUE(Master().ChosenClip.isEmpty());

@@ -12,7 +12,9 @@
 #include "core/masters/common_db_fixture.h"
 #include "core/masters/settings_files.h"
 #include "core/masters/styles_table.h"
+#include "core/masters/master_lists.h"
 #include "core/shell/app_state.h"
+#include "core/shell/commands.h"
 #include "support/fault_vfs.h"
 
 using namespace lks;
@@ -166,6 +168,35 @@ TEST_F(InitialSettingsFormTest, TheTextsOfEveryDocumentKindSurviveSwitchingKinds
   EXPECT_EQ(Settings().Initial.DocTexts[3][3], "普通 №7654321");
   EXPECT_EQ(Settings().Initial.DocTexts[7][0], "見積依頼書");
   EXPECT_EQ(Settings().Initial.DocTexts[0][1], "下記のとおりお見積申しあげます。");
+}
+
+// The 呼出 buttons run "i40".."i47" with the document kind's name; the master
+// call leaves the chosen entry in the master context, and the button's row
+// takes it as the user's change.
+TEST_F(InitialSettingsFormTest, CallButtonsRunTheDocumentTextCommandsAndTakeTheChosenText) {
+  QStringList runs;
+  for (int line = 0; line < 8; ++line) {
+    ASSERT_TRUE(RegisterCommand(QStringLiteral("i4%1").arg(line), [&runs, line](const QString& sub) {
+      runs << QStringLiteral("i4%1 ").arg(line) + sub;
+      Master().Confirmed = line != 5;  // line 5: the user cancels
+      Master().ChosenClip = QStringLiteral("選んだ文%1\r\n").arg(line);
+    }));
+  }
+  InitialSettingsForm form;
+  Sheet& texts = form.TabSheet(InitialSettingsForm::DocTexts);
+  form.ShowDocKind(3);
+  texts.PressButton(ini_col::kCall, 1);
+  texts.PressButton(ini_col::kCall, 8);
+  texts.PressButton(ini_col::kCall, 6);
+  ClearCommandHandlers();
+  EXPECT_EQ(runs, (QStringList{"i40 納品書", "i47 納品書", "i45 納品書"}));
+  EXPECT_EQ(texts.Text(ini_col::kText, 1), "選んだ文0");
+  EXPECT_EQ(texts.Text(ini_col::kText, 8), "選んだ文7");
+  EXPECT_EQ(texts.Text(ini_col::kText, 6), "");
+  EXPECT_TRUE(form.Changed());
+  form.ReadBack();
+  EXPECT_EQ(Settings().Initial.DocTexts[2][0], "選んだ文0");
+  EXPECT_EQ(Settings().Initial.DocTexts[2][7], "選んだ文7");
 }
 
 TEST_F(InitialSettingsFormTest, AnEraOutsideTheTableRangeIsRemoved) {
