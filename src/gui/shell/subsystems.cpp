@@ -8,6 +8,7 @@
 #include "core/documents/fill_commands.h"
 #include "core/files/doc_operations.h"
 #include "core/files/groups.h"
+#include "core/masters/master_commands.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
 #include "core/shell/screens.h"
@@ -23,6 +24,7 @@
 #include "gui/documents/row_choice_dialog.h"
 #include "gui/files/doc_choice_dialog.h"
 #include "gui/files/group_info_dialog.h"
+#include "gui/masters/master_dialog.h"
 #include "gui/shell/gui_shell.h"
 
 namespace lks::gui {
@@ -61,6 +63,9 @@ void InstallSubsystems() {
   RegisterRateCommand();
   // The page totals of the shown document.
   RegisterPageTotalsCommand();
+  // Masters: call, register and edit, with the master dialog.
+  RegisterMasterCommands();
+  InstallMasterDialog();
 }
 
 void MountSubsystemScreens(MainWindow* main) {
