@@ -222,7 +222,6 @@ void EditMaster() {
 }
 
 void RegisterMasterCommands() {
-  TrackHeaderFocus(Docs());
   RegisterCommand(QStringLiteral("mas"), [](const QString& subCode) {
     if (subCode == QLatin1String("cll")) CallMaster();
     else if (subCode == QLatin1String("reg")) RegisterMaster();

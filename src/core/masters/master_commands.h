@@ -41,7 +41,8 @@ void PutMasterEntry(int kind, const QString& entry);
 // category is put in front of an item row): "" when there is nothing to register.
 QString MasterEntryAtCursor(int kind);
 
-// Registers "mas" and starts following the focus of the header sheets.
+// Registers "mas". The focus of the header sheets is followed once the
+// sheets are made (TrackHeaderFocus, master_kinds.h).
 void RegisterMasterCommands();
 
 }  // namespace lks

@@ -5,10 +5,12 @@
 // reported to the user as not ready.
 #include "core/documents/data_dispatch.h"
 #include "core/documents/detail_row_commands.h"
+#include "core/documents/document_sheets.h"
 #include "core/documents/fill_commands.h"
 #include "core/files/doc_operations.h"
 #include "core/files/groups.h"
 #include "core/masters/master_commands.h"
+#include "core/masters/master_kinds.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
 #include "core/shell/screens.h"
@@ -71,6 +73,8 @@ void InstallSubsystems() {
 void MountSubsystemScreens(MainWindow* main) {
   // The five document screens, with the list hooks they answer.
   InstallDocumentScreens(main);
+  // The master commands follow the header sheet that has the focus.
+  TrackHeaderFocus(Docs());
 }
 
 }  // namespace lks::gui

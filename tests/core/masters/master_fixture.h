@@ -38,6 +38,7 @@ class MasterCommandTest : public CommonDbTest {
     ClearDataProcedures();
     RegisterStoredDataKinds();
     RegisterMasterCommands();
+    TrackHeaderFocus(Docs());
     SetActiveHeaderSheet(0);
     SetMasterDialog([this](MasterDialogMode mode) {
       modes << mode;
