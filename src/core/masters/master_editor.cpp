@@ -48,6 +48,11 @@ bool IsTextColumn(const Sheet& sheet, int col) {
 
 }  // namespace
 
+Sheet& MasterListSheet() {
+  static Sheet sheet;
+  return sheet;
+}
+
 int CountMasterEntries(const QString& clip) {
   return clip.isEmpty() ? 0 : int(clip.count(kRowBreak)) + 1;
 }
@@ -60,6 +65,8 @@ MasterEditor::MasterEditor(Sheet& sheet, int kind, MasterDialogMode mode, int ca
 void MasterEditor::Open(const QString& clip, const Sheet& detail,
                         const DetailSheetDefaults& defaults) {
   const bool call = mode_ == MasterDialogMode::Call;
+  sheet_.CancelEdit();
+  sheet_.SetMultiRowSelect(false);
   sheet_.SetMaxRows(0);
   sheet_.SetMaxCols(cols_);
   for (int col = 1; col <= cols_; ++col) {

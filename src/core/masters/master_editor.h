@@ -97,6 +97,11 @@ class MasterEditor {
   bool learningAllowed_ = true;
 };
 
+// The sheet the master dialog shows its list in. Like the screens' sheets it
+// is made once and kept: a list of 50,000 rows then reuses the memory of the
+// last one instead of asking the system for it again on every opening.
+Sheet& MasterListSheet();
+
 // The entries of a clip text: 0 for the empty text, else its CR LF count + 1.
 int CountMasterEntries(const QString& clip);
 

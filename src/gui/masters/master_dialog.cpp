@@ -37,7 +37,7 @@ void FillChoices(QComboBox* box, const QList<MasterColumnChoice>& choices) {
 }  // namespace
 
 MasterDialog::MasterDialog(MasterDialogMode mode, QWidget* parent)
-    : QDialog(parent), editor_(sheet_, Master().Kind, mode, CurrentCategory()) {
+    : QDialog(parent), sheet_(MasterListSheet()), editor_(sheet_, Master().Kind, mode, CurrentCategory()) {
   setObjectName(QStringLiteral("Mas1"));
   setWindowTitle(FrameTitle(QStringLiteral("マスタ")));
   setModal(true);

@@ -44,7 +44,7 @@ class MasterDialog : public QDialog {
   void ExportText();
   void ImportText();
 
-  Sheet sheet_;
+  Sheet& sheet_;
   MasterEditor editor_;
   SheetView* view_ = nullptr;
   QComboBox* extractColumn_ = nullptr;
