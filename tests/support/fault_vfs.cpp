@@ -21,12 +21,14 @@ sqlite3_vfs* Real() { return static_cast<sqlite3_vfs*>(g_vfs.pAppData); }
 struct FaultFile {
   sqlite3_file base;
   sqlite3_file* real;
+  bool mainDb;  // a database file itself, not a journal
 };
 
 sqlite3_file* RealOf(sqlite3_file* f) { return reinterpret_cast<FaultFile*>(f)->real; }
 
 int Close(sqlite3_file* f) { return RealOf(f)->pMethods->xClose(RealOf(f)); }
 int Read(sqlite3_file* f, void* buf, int n, sqlite3_int64 off) {
+  if (reinterpret_cast<FaultFile*>(f)->mainDb) FaultVfs::CountRead(n);
   return RealOf(f)->pMethods->xRead(RealOf(f), buf, n, off);
 }
 int Write(sqlite3_file* f, const void* buf, int n, sqlite3_int64 off) {
@@ -60,6 +62,7 @@ int DeviceCharacteristics(sqlite3_file* f) {
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
   auto* ours = reinterpret_cast<FaultFile*>(file);
   ours->real = reinterpret_cast<sqlite3_file*>(ours + 1);
+  ours->mainDb = (flags & SQLITE_OPEN_MAIN_DB) != 0;
   const int rc = Real()->xOpen(Real(), name, ours->real, flags, outFlags);
   // Version 1 methods: rollback journals only, no shared memory, no mapping.
   ours->base.pMethods = ours->real->pMethods ? &g_methods : nullptr;
@@ -148,6 +151,10 @@ void FaultVfs::Arm(int n, Mode mode) {
   fired_ = false;
   count_ = 0;
   failAt_ = n;
+}
+
+void FaultVfs::CountRead(qint64 bytes) {
+  if (FaultVfs* v = g_active) v->readBytes_ += bytes;
 }
 
 bool FaultVfs::NextOperationFails() {

@@ -1,13 +1,15 @@
 #pragma once
-// An SQLite VFS over the platform's own that counts the writes, syncs and
-// truncations of every file it opens (database, journal, super-journal) and
-// can fail the n-th of them the way a full or failing disk does: a write
-// reports SQLITE_FULL, a sync SQLITE_IOERR_FSYNC, a truncation
-// SQLITE_IOERR_TRUNCATE. Instead of failing, it can also end the process
+// An SQLite VFS over the platform's own that counts the bytes read from the
+// database files themselves (not their journals), and counts the writes,
+// syncs and truncations of every file it opens (database, journal,
+// super-journal) and can fail the n-th of them the way a full or failing
+// disk does: a write reports SQLITE_FULL, a sync SQLITE_IOERR_FSYNC, a
+// truncation SQLITE_IOERR_TRUNCATE. Instead of failing, it can also end the process
 // with SIGKILL right before the n-th operation (crash tests).
 //
 // While a FaultVfs object lives, the store opens every data file through it
 // (SetStoreVfs); afterwards the store is back on the default VFS.
+#include <QtGlobal>
 #include <atomic>
 
 namespace lks::test {
@@ -33,13 +35,19 @@ class FaultVfs {
   int Count() const { return count_.load(); }
   bool Fired() const { return fired_.load(); }
 
+  // Bytes read from database files since the last ResetReadBytes.
+  qint64 ReadBytes() const { return readBytes_.load(); }
+  void ResetReadBytes() { readBytes_ = 0; }
+
   // Called by the file methods: true when this operation must fail.
   static bool NextOperationFails();
+  static void CountRead(qint64 bytes);
 
  private:
   std::atomic<int> count_{0};
   std::atomic<int> failAt_{0};
   std::atomic<bool> fired_{false};
+  std::atomic<qint64> readBytes_{0};
   Mode mode_ = Mode::FailOnce;
 };
 

@@ -3,6 +3,7 @@
 #include "core/calc/detail_calc.h"
 #include "core/calc/detail_layout.h"
 #include "core/calc/detail_row_ops.h"
+#include "core/calc/memo_rows.h"
 #include "core/documents/document_links.h"
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_ops.h"
@@ -155,6 +156,32 @@ void InsertDetailRowAtCursor(RowType type) {
   InsertDetailRow(sheet, row, type, label);
 }
 
+void EditMemoRowsAtCursor() {
+  const auto& edit = Links().EditMemoRows;
+  if (!edit) {
+    ShowNotReady(QStringLiteral("メモ行編集"));
+    return;
+  }
+  Sheet& detail = Docs().Detail();
+  const int row = ActiveDetailRow();
+  MemoEditorInput input;
+  input.block = FindMemoBlock(
+      detail, row, Settings().Initial.RowTypeLabels.at(std::size_t(RowType::Memo) - 1));
+  input.lastDataRow = LastRowHoldingData(detail);
+  input.maxRows = App().MaxDetailRows;
+  input.maxBytes = App().MemoRowBytes;
+  input.kanjiInput = DetailDefaultsFrom(Settings().Initial).kanjiName1;
+  Feedback& feedback = CurrentFeedback();
+  feedback.ShowBusy(true, kWait);
+  const std::optional<MemoEdit> result = edit(input);
+  feedback.ShowBusy(false, QString());
+  if (!result) return;
+  ActivateName(row);
+  DetailSheetContext sheet = DetailContext();
+  ApplyMemoEdit(sheet, *result);
+  App().DocModified = true;
+}
+
 void PageBreakAtCursor() {
   const QString subject = QStringLiteral("改ページ");
   if (!Confirm(subject, QStringLiteral("現在のカーソル位置で改ページします。") + kGap +
@@ -202,6 +229,7 @@ void RegisterDetailRowCommands() {
     RegisterCommand(QStringLiteral("r2%1").arg(k),
                     [type](const QString&) { InsertDetailRowAtCursor(type); });
   }
+  RegisterCommand(QStringLiteral("r31"), [](const QString&) { EditMemoRowsAtCursor(); });
   RegisterCommand(QStringLiteral("r41"),
                   [](const QString&) { ShowNextFreeRow(Host().ShownScreen()); });
   RegisterCommand(QStringLiteral("nxp"), [](const QString&) { PageBreakAtCursor(); });

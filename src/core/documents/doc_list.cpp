@@ -13,6 +13,7 @@
 #include "core/shell/shell_host.h"
 #include "core/store/access.h"
 #include "core/store/data_files.h"
+#include "core/store/query_recordset.h"
 
 namespace lks {
 
@@ -36,16 +37,24 @@ constexpr std::array<const char*, 8> kLineFields = {"qAnken", "qOboe1", "qOboe2"
 // A list line as written is fourteen columns each followed by TAB, then the
 // key, on one line. One written before cells were kept to one line may hold
 // a typed TAB or CR LF in a column, which would move the columns after it;
-// such a line is rebuilt: columns 1..8 from the record's fields, 9..14 (made
-// by the program, never typed) counted from the line's end. False on a read
-// error.
-bool WriteListRow(Recordset& rs, Sheet& list, int row, const QString& text) {
+// such a line is rebuilt: columns 1..8 from the record's fields, read by its
+// key, 9..14 (made by the program, never typed) counted from the line's end.
+// False on a read error.
+bool WriteListRow(Database& db, const QString& key, Sheet& list, int row, const QString& text) {
   const bool asWritten = text.count(QLatin1Char('\t')) <= list_col::kLastShown &&
                          !text.contains(QLatin1String("\r\n"));
   if (asWritten) {
     WriteClip(list, 1, list_col::kLastShown, row, row, 0, text);
     return true;
   }
+  QString sql = QStringLiteral("SELECT ");
+  for (const char* field : kLineFields)
+    sql += QLatin1Char('[') + QLatin1String(field) + QStringLiteral("],");
+  sql.chop(1);
+  sql += QStringLiteral(" FROM TblDoc WHERE [qIdu]=?;");
+  const std::unique_ptr<QueryRecordset> fields = QueryRecordset::Open(db, sql, {key});
+  if (!fields || !fields->HasCurrent()) return false;
+  Recordset& rs = *fields;
   QStringList columns;
   for (const char* field : kLineFields) {
     if (QLatin1String(field) == QLatin1String("lRsl")) {
@@ -70,7 +79,7 @@ bool WriteListRow(Recordset& rs, Sheet& list, int row, const QString& text) {
 
 // Reads the records into the list sheet; the number of rows written, or -1 on
 // a read error.
-int ReadRows(Recordset& rs, Sheet& list) {
+int ReadRows(Database& db, Recordset& rs, Sheet& list) {
   const int limit = App().MaxDocsPerGroup;
   int i = 0;
   for (bool more = rs.MoveFirst() && rs.HasCurrent(); more && i < limit;
@@ -82,7 +91,7 @@ int ReadRows(Recordset& rs, Sheet& list) {
     if (!IsReadOk(rs.Read(QStringLiteral("qClpAas"), text)) ||
         !IsReadOk(rs.Read(QStringLiteral("qIdu"), key)))
       return -1;
-    if (!WriteListRow(rs, list, i, text)) return -1;
+    if (!WriteListRow(db, key, list, i, text)) return -1;
     SetCellText(list, list_col::kKey, i, key);
   }
   return i;
@@ -105,12 +114,13 @@ QString BuildOrderBy() {
   return orderBy;
 }
 
+QString ListQuerySql() {
+  return QStringLiteral("SELECT [qClpAas],[qIdu] FROM TblDoc ORDER BY ") + BuildOrderBy() +
+         QLatin1Char(';');
+}
+
 bool LoadDocList() {
-  // The fields after the key are read only for a list line that has to be
-  // rebuilt (WriteListRow).
-  QString sql = QStringLiteral("SELECT [qClpAas],[qIdu]");
-  for (const char* field : kLineFields) sql += QStringLiteral(",[") + QLatin1String(field) + QLatin1Char(']');
-  sql += QStringLiteral(" FROM TblDoc ORDER BY ") + BuildOrderBy() + QLatin1Char(';');
+  const QString sql = ListQuerySql();
   Sheet& list = Docs().List();
   DbHandle h;
   bool ok = OpenQuery(CurrentGroupDbPath(), Passwords().dataFiles, sql, OpenMode::ReadShared,
@@ -124,7 +134,7 @@ bool LoadDocList() {
   list.SetMaxRows(App().MaxDocsPerGroup);
   int rows = 0;
   if (ok) {
-    rows = ReadRows(*h.recordset, list);
+    rows = ReadRows(*h.database, *h.recordset, list);
     ok = rows >= 0;
   }
   CloseTable(h, CloseMode::Leave);

@@ -9,6 +9,10 @@ namespace lks {
 // repeats an earlier level is left out.
 QString BuildOrderBy();
 
+// The list query: the list line and the key of every document file, in the
+// sort order of BuildOrderBy.
+QString ListQuerySql();
+
 // "aas": the list text and key of every document file, in the sort order, into
 // the rows of the list sheet, at most MaxDocsPerGroup of them; the last row
 // becomes active. True when the records ended or the limit was reached.

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include "core/calc/memo_rows.h"
+
 namespace lks {
 
 struct DocumentLinks {
@@ -19,6 +21,9 @@ struct DocumentLinks {
   // or "del": the chosen row numbers in ascending order, nothing when it was
   // cancelled. The dialog clears the wait label once it is built.
   std::function<std::optional<QList<int>>(const QString& action)> ChooseDetailRows;
+  // The memo-row editor on the given block: the confirmed edit, nothing when
+  // it was cancelled. The editor clears the wait label once it is built.
+  std::function<std::optional<MemoEdit>(const MemoEditorInput& input)> EditMemoRows;
 };
 
 DocumentLinks& Links();

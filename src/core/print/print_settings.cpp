@@ -1,5 +1,8 @@
 #include "core/print/print_settings.h"
 
+#include <QHash>
+
+#include "core/print/default_layout_items.h"
 #include "core/shell/text_utils.h"
 
 namespace lks {
@@ -27,6 +30,26 @@ constexpr DocLayoutShape kDocShapes[] = {
 
 }  // namespace
 
+int PrintSettingTextLimit(const QString& field) {
+  static const QHash<QString, int> kLimits = {
+      {"qFntNme", 480}, {"qHedAdd", 16},  {"qHon1", 16},     {"qHon2", 16},    {"qHon3", 16},
+      {"qStampHed1", 16}, {"qStampHed2", 16}, {"qStampHed3", 16}, {"qStampHed4", 16}, {"qStampHed5", 16},
+      {"qMinus", 16},   {"qAamFront", 16}, {"qPutFront", 16}, {"qPutBack", 60}, {"qEndRow", 60},
+      {"qNxtPge", 60},  {"qMnyInc", 16},   {"qMnyNon", 16},   {"qMnyTax", 16},  {"qAarHed", 60}};
+  if (field.startsWith(QLatin1String("qFilLgo"))) return 480;
+  if (field.startsWith(QLatin1String("qPx")) && field.contains(QLatin1String("Nme"))) return 60;
+  return kLimits.value(field, 0);
+}
+
+std::pair<int, int> PrintSettingRange(const QString& field) {
+  if (field == QLatin1String("lNetDoc")) return {1, 10};
+  if (field.startsWith(QLatin1String("lNet"))) return {1, 8};
+  if (field.startsWith(QLatin1String("lClr")) || field.startsWith(QLatin1String("lGra"))) return {1, 7};
+  if (field == QLatin1String("lStampS")) return {1, kStampBoxes};
+  if (field == QLatin1String("lPutKnd")) return {1, 13};
+  return {1, 1};
+}
+
 PrintSettings& CurrentPrintSettings() {
   static PrintSettings settings;
   return settings;
@@ -45,6 +68,7 @@ PrintLayout BuildDefaultDocLayout(int n) {
       {"用紙", QString::fromUtf8(shape.paper), "", "明細内枠罫線", "少し細い", "", "備考上座標", "0"},
       {"型式", QString::fromUtf8(shape.form)},
   });
+  layout.Items = DefaultDocLayoutItems(ownShape ? n : 1);
   return layout;
 }
 
@@ -56,6 +80,7 @@ PrintLayout DefaultListLayout() {
       {"覚書", "", "", "外枠罫線", "少し太い"},
       {"用紙", "Ａ４横", "", "内枠罫線", "普通"},
   });
+  layout.Items = DefaultListLayoutItems();
   return layout;
 }
 
@@ -67,6 +92,7 @@ PrintLayout DefaultBudgetLayout() {
       {"覚書", "", "", "内枠罫線", "少し細い"},
       {"用紙", "Ａ４横"},
   });
+  layout.Items = DefaultBudgetLayoutItems();
   return layout;
 }
 

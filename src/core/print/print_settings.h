@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <utility>
 
 namespace lks {
 
@@ -61,6 +62,14 @@ struct PrintSettings {
   bool operator==(const PrintSettings&) const = default;
 };
 
+// What the settings screen accepts for a field of the record, by its TblPrs
+// name: the longest text in Shift_JIS bytes (0 for a field that is not a
+// limited text; qFilLgo01..12 and the layout names qPx?Nme* by their
+// prefix), and the range of the item number of a drop-down setting
+// ({1, 1} for any other field).
+int PrintSettingTextLimit(const QString& field);
+std::pair<int, int> PrintSettingRange(const QString& field);
+
 // The process-wide print settings.
 PrintSettings& CurrentPrintSettings();
 
@@ -78,8 +87,8 @@ PrintSettings DefaultPrintSettings();
 // Default document layout n (1..16): 1 "一体型Ａ４縦", 2 "一体型Ａ４縦宛名",
 // 3 "一体型Ｂ５縦", 4 "分離型Ａ４横", 5 "分離型Ａ４横宛名", 6 "分離型Ｂ５横",
 // 7..16 "＜印刷書式ｎ＞" with the settings of layout 1. Its settings text
-// names the layout, its paper and its form. The default layouts carry no item
-// rows yet: their item texts are empty.
+// names the layout, its paper and its form; its item text holds the 88
+// document items (default_layout_items.h).
 PrintLayout BuildDefaultDocLayout(int n);
 PrintLayout DefaultListLayout();    // "＜一覧＞", A4 landscape
 PrintLayout DefaultBudgetLayout();  // "＜実行予算書＞", A4 landscape

@@ -19,6 +19,8 @@ class Feedback {
   virtual void Progress(ProgressStep step, int count) { (void)step; (void)count; }
   // Let pending window events run (repaint, cell edits ending).
   virtual void ProcessEvents() {}
+  // Keep what is shown (a full progress bar) for ms milliseconds.
+  virtual void Pause(int ms) { (void)ms; }
   // The system's warning sound, for a value a screen refuses.
   virtual void Beep() {}
 };

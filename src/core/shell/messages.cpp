@@ -12,4 +12,15 @@ bool ErrorRetry(int errorNumber, const QString& description) {
   return AskYesNo(QStringLiteral("エラー"), text, MsgIcon::Error) == MsgAnswer::Yes;
 }
 
+MsgAnswer AskKeepChanges(const QString& subject) {
+  MessageBoxSpec box;
+  box.title = FrameTitle(subject);
+  box.text = QStringLiteral("内容が変更されています。") + QStringLiteral("\r\r") +
+             QStringLiteral("変更を保存しますか？");
+  box.icon = MsgIcon::Question;
+  box.buttons = MsgButtons::YesNoCancel;
+  box.defaultAnswer = MsgAnswer::Yes;
+  return CurrentAnswerer().Message(box);
+}
+
 }  // namespace lks

@@ -4,6 +4,7 @@
 
 #include "core/shell/environment.h"
 #include "core/store/query_recordset.h"
+#include "core/store/schema.h"
 #include "core/store/store_error.h"
 #include "core/store/table_recordset.h"
 
@@ -44,6 +45,10 @@ std::unique_ptr<Database> OpenDataFile(const QString& path, const QString& passw
   auto db = Database::OpenExisting(path);
   if (!db || !CheckDataSchema(*db, QStringLiteral("main"), password)) return nullptr;
   if (!BeginMode(*db, mode)) return nullptr;
+  // A group file written before the list index existed gains it with its
+  // first write here, in that write's transaction.
+  if (mode == OpenMode::WriteExclusive && !EnsureDocListIndex(*db, QStringLiteral("main")))
+    return nullptr;
   if (IsReadOnlyMode(mode) && !db->Exec(QStringLiteral("PRAGMA query_only=1"))) return nullptr;
   return db;
 }

@@ -185,6 +185,39 @@ QString CreateTableSql(const TableDef& table) {
          columns.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-bool CreateTable(Database& db, const TableDef& table) { return db.Exec(CreateTableSql(table)); }
+bool CreateTable(Database& db, const TableDef& table) {
+  if (!db.Exec(CreateTableSql(table))) return false;
+  return table.name != TblDocDef().name || db.Exec(CreateDocListIndexSql(QStringLiteral("main")));
+}
+
+IndexDef DocListIndexDef() {
+  return Index("qClpAasIDX", {"qIdu", "qClpAas", "qAnken", "qOboe1", "qOboe2", "lRsl", "qNbr",
+                              "qNme1", "qNme2", "qNme3", "lDteMit", "lAamPgeS", "cMnyInc",
+                              "cMnyNon", "cMnyTax", "lDteUpd"});
+}
+
+QString CreateDocListIndexSql(const QString& schema) {
+  const IndexDef index = DocListIndexDef();
+  QStringList columns;
+  for (const QString& f : index.fields) columns << QuoteName(f) + QStringLiteral(" COLLATE BINARY");
+  return QStringLiteral("CREATE INDEX IF NOT EXISTS ") + QuoteName(schema) + QLatin1Char('.') +
+         QuoteName(index.name) + QStringLiteral(" ON ") + QuoteName(TblDocDef().name) +
+         QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+bool EnsureDocListIndex(Database& db, const QString& schema) {
+  qint64 found = 0;
+  {
+    Statement st = db.Prepare(QStringLiteral("SELECT count(*) FROM ") + QuoteName(schema) +
+                              QStringLiteral(".sqlite_master WHERE (type='table' AND name=?) OR "
+                                             "(type='index' AND name=?)"));
+    if (!st.IsValid() || !st.Bind(1, TblDocDef().name) || !st.Bind(2, DocListIndexDef().name) ||
+        !st.Next())
+      return false;
+    found = st.ColumnInt64(0);
+  }
+  // 1: the table without its list index.
+  return found != 1 || db.Exec(CreateDocListIndexSql(schema));
+}
 
 }  // namespace lks

@@ -54,7 +54,22 @@ const TableDef* FindTableDef(const QString& tableName);
 QString CreateTableSql(const TableDef& table);
 
 // One creation step: creates the table with its fields and index in the open
-// new database. False (store error set) on failure.
+// new database, and TblDoc's list index with it. False (store error set) on
+// failure.
 bool CreateTable(Database& db, const TableDef& table);
+
+// TblDoc's list index, beside its primary key: the key, the list line and
+// every field the list can be sorted by. The list query reads the index
+// alone, a few hundred bytes per document file, instead of one page of each
+// large record. SQLite keeps it in the same transaction as the record; no
+// reader or writer depends on it (its text fields compare as plain text, so a
+// connection without the Japanese collation can still write the table).
+IndexDef DocListIndexDef();
+QString CreateDocListIndexSql(const QString& schema);
+
+// Gives a file written before the list index existed its list index; nothing
+// for a file without TblDoc or one that has it. Runs inside the caller's
+// write transaction. False (store error set) on failure.
+bool EnsureDocListIndex(Database& db, const QString& schema);
 
 }  // namespace lks

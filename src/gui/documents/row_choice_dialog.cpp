@@ -60,16 +60,8 @@ RowChoiceDialog::RowChoiceDialog(const QString& action, const Sheet& detail, int
   // The dialog opens with no row chosen; the cursor alone selects nothing.
   view_->selectionModel()->clearSelection();
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  QPushButton* ok = AddDialogButton(buttons, QStringLiteral("ok"), QStringLiteral("決定"));
-  QPushButton* cancel = AddDialogButton(buttons, QStringLiteral("cancel"), QStringLiteral("取消"));
-  QPushButton* help = AddDialogButton(buttons, QStringLiteral("help"), QStringLiteral("ヘルプ(&H)"));
-  layout->addLayout(buttons);
-
+  QPushButton* ok = AddDecisionButtons(layout, this, QStringLiteral("amx"));
   connect(ok, &QPushButton::clicked, this, &RowChoiceDialog::Confirm);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [] { ShowHelp(QStringLiteral("amx")); });
 
   // 95 % of the screen's work area in both directions, centred.
   QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();

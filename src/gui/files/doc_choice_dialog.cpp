@@ -57,16 +57,8 @@ DocChoiceDialog::DocChoiceDialog(const QString& operation, const Sheet& list, QW
   // The window opens with no file chosen; the cursor alone chooses nothing.
   view_->selectionModel()->clearSelection();
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  QPushButton* ok = AddDialogButton(buttons, QStringLiteral("ok"), QStringLiteral("決定"));
-  QPushButton* cancel = AddDialogButton(buttons, QStringLiteral("cancel"), QStringLiteral("取消"));
-  QPushButton* help = AddDialogButton(buttons, QStringLiteral("help"), QStringLiteral("ヘルプ(&H)"));
-  layout->addLayout(buttons);
-
+  QPushButton* ok = AddDecisionButtons(layout, this, QStringLiteral("flx"));
   connect(ok, &QPushButton::clicked, this, &DocChoiceDialog::Confirm);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [] { ShowHelp(QStringLiteral("flx")); });
 
   // 95 % of the screen's work area in both directions, centred, never
   // smaller than its smallest size.

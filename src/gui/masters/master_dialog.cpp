@@ -19,6 +19,7 @@
 #include "core/masters/settings_files.h"
 #include "core/shell/answerer.h"
 #include "core/shell/commands.h"
+#include "core/shell/messages.h"
 #include "core/shell/screens.h"
 #include "gui/shell/sheet_view.h"
 #include "gui/shell/widget_answerer.h"
@@ -224,13 +225,7 @@ void MasterDialog::Confirm() {
 void MasterDialog::reject() {
   sheet_.CommitEdit();
   if (editor_.Mode() == MasterDialogMode::Edit && editor_.Modified()) {
-    MessageBoxSpec box;
-    box.title = FrameTitle(QStringLiteral("マスタ"));
-    box.text = QStringLiteral("マスタが変更されています。\r\r変更を保存しますか？");
-    box.icon = MsgIcon::Question;
-    box.buttons = MsgButtons::YesNoCancel;
-    box.defaultAnswer = MsgAnswer::Yes;
-    const MsgAnswer answer = CurrentAnswerer().Message(box);
+    const MsgAnswer answer = AskKeepChanges(QStringLiteral("マスタ"));
     if (answer == MsgAnswer::Yes) return Confirm();
     if (answer != MsgAnswer::No) return;
   }

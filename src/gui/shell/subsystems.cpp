@@ -8,7 +8,9 @@
 #include "core/documents/document_sheets.h"
 #include "core/documents/fill_commands.h"
 #include "core/files/doc_operations.h"
+#include "core/files/find_text.h"
 #include "core/files/groups.h"
+#include "core/files/list_sort.h"
 #include "core/masters/master_commands.h"
 #include "core/masters/master_kinds.h"
 #include "core/masters/settings_files.h"
@@ -23,9 +25,12 @@
 #include "gui/calc/page_totals_dialog.h"
 #include "gui/calc/rate_dialog.h"
 #include "gui/documents/install_documents.h"
+#include "gui/documents/memo_editor_dialog.h"
 #include "gui/documents/row_choice_dialog.h"
 #include "gui/files/doc_choice_dialog.h"
+#include "gui/files/find_dialog.h"
 #include "gui/files/group_info_dialog.h"
+#include "gui/files/sort_dialog.h"
 #include "gui/masters/master_dialog.h"
 #include "gui/shell/gui_shell.h"
 
@@ -54,9 +59,15 @@ void InstallSubsystems() {
   // Document file operations: new, copy, move, delete, numbering.
   RegisterDocFileCommands();
   InstallDocChoiceDialog();
+  // Sorting the list, finding a text in the list, the details or the remarks.
+  RegisterSortCommand();
+  InstallSortDialog();
+  RegisterFindCommands();
+  InstallFindDialog();
   // Row commands of the detail screen.
   RegisterDetailRowCommands();
   InstallRowChoiceDialog();
+  InstallMemoEditorDialog();
   // Cost prices into unit prices, and the dates of all document kinds.
   RegisterFillCommands();
   // The calendar of the date cells.

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include "gui/shell/window_helpers.h"
 
@@ -16,6 +18,15 @@ void WidgetFeedback::ShowBusy(bool on, const QString& text) { lks::ShowBusy(stat
 void WidgetFeedback::Progress(ProgressStep step, int count) { lks::Progress(progress_, step, count); }
 
 void WidgetFeedback::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void WidgetFeedback::Pause(int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) {
+    QCoreApplication::processEvents();
+    QThread::msleep(10);
+  }
+}
 
 void WidgetFeedback::Beep() { QApplication::beep(); }
 

@@ -17,6 +17,7 @@ class WidgetFeedback final : public Feedback {
   void ShowBusy(bool on, const QString& text) override;
   void Progress(ProgressStep step, int count) override;
   void ProcessEvents() override;
+  void Pause(int ms) override;
   void Beep() override;
 
   // The windows register their parts as they are built.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
@@ -13,6 +14,8 @@
 #include <QStatusBar>
 #include <QWidget>
 #include <algorithm>
+
+#include "core/shell/screens.h"
 
 namespace lks {
 
@@ -255,6 +258,18 @@ QPushButton* AddDialogButton(QBoxLayout* row, const QString& name, const QString
   button->setAutoDefault(false);
   row->addWidget(button);
   return button;
+}
+
+QPushButton* AddDecisionButtons(QBoxLayout* layout, QDialog* dialog, const QString& helpCode) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  QPushButton* ok = AddDialogButton(row, QStringLiteral("ok"), QStringLiteral("決定"));
+  QPushButton* cancel = AddDialogButton(row, QStringLiteral("cancel"), QStringLiteral("取消"));
+  QPushButton* help = AddDialogButton(row, QStringLiteral("help"), QStringLiteral("ヘルプ(&H)"));
+  layout->addLayout(row);
+  QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+  QObject::connect(help, &QPushButton::clicked, dialog, [helpCode] { ShowHelp(helpCode); });
+  return ok;
 }
 
 }  // namespace lks

@@ -9,6 +9,7 @@
 #include "core/shell/feedback.h"
 
 class QBoxLayout;
+class QDialog;
 class QLabel;
 class QPainter;
 class QProgressBar;
@@ -47,6 +48,11 @@ void FitSheetToScreen(QWidget* screen, QWidget* sheet, int widthMargin, int heig
 // A push button named name with the text, added to the row; it never takes
 // Enter as the dialog's default, so Enter stays with the dialog's sheet.
 QPushButton* AddDialogButton(QBoxLayout* row, const QString& name, const QString& text);
+
+// The row of "決定" (ok), "取消" (cancel) and "ヘルプ(&H)" (help) under a
+// dialog's content, at its right: 取消 rejects the dialog, ヘルプ shows the
+// help page of helpCode. 決定 is returned for the caller to connect.
+QPushButton* AddDecisionButtons(QBoxLayout* layout, QDialog* dialog, const QString& helpCode);
 
 // Colours of status labels.
 inline const QColor kBusyBack{0xFF, 0xD0, 0xFF};

@@ -8,6 +8,7 @@
 #include "core/calc/detail_calc.h"
 #include "core/calc/detail_layout.h"
 #include "core/calc/detail_row_ops.h"
+#include "core/calc/memo_rows.h"
 #include "core/calc/detail_sheet.h"
 #include "core/calc/fixed.h"
 #include "core/calc/number_cells.h"
@@ -17,6 +18,7 @@
 #include "core/documents/doc_save.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
+#include "core/masters/settings_files.h"
 #include "core/shell/commands.h"
 #include "core/shell/shell_host.h"
 #include "doc_io_fixture.h"
@@ -428,6 +430,152 @@ TEST_F(DetailRowCommandsTest, TidyReportsAndGoesToTheFirstFreeRow) {
   EXPECT_EQ(Detail().ActiveRow(), 13);
   EXPECT_TRUE(App().DocModified);
   EXPECT_EQ(feedback.busyTexts.value(0), "しばらくお待ちください…");
+}
+
+// The memo-row editor as a person answers it: the text typed is put into the
+// box, 決定 wraps it and asks; No leaves the editor, which is then cancelled.
+class ScriptedMemoEditor {
+ public:
+  ScriptedMemoEditor() {
+    Links().EditMemoRows = [this](const MemoEditorInput& input) -> std::optional<MemoEdit> {
+      inputs << input;
+      const MemoEdit edit = PlanMemoEdit(input.block, WrapMemoLines(typed, input.maxBytes));
+      if (!ConfirmMemoEdit(edit, input.lastDataRow, input.maxRows)) return std::nullopt;
+      return edit;
+    };
+  }
+  ~ScriptedMemoEditor() { Links().EditMemoRows = nullptr; }
+  QString typed;
+  QList<MemoEditorInput> inputs;
+};
+
+TEST_F(DetailRowCommandsTest, MemoBlockOfThreeRowsEditedToFiveLinesSavedAndReloaded) {
+  FillTo(3);
+  Special(4, RowType::Memo, QStringLiteral("一"));
+  Special(5, RowType::Memo, QStringLiteral("二"));
+  Special(6, RowType::Memo, QStringLiteral("三"));
+  Item(7, QStringLiteral("品7"), 1, 7);
+  Settings().Initial.KanjiInput[2] = false;
+  ScriptedMemoEditor editor;
+  const QString full41 = QStringLiteral("全").repeated(41);
+  editor.typed = QStringLiteral("一\r\n二\r\n三\r\n") + full41;
+  At(5);
+  answerer.Answer(MsgAnswer::Yes);
+  RunCommand(QStringLiteral("r31"));
+
+  ASSERT_EQ(editor.inputs.size(), 1);
+  const MemoEditorInput& input = editor.inputs.first();
+  EXPECT_EQ(input.block.first, 4);
+  EXPECT_EQ(input.block.last, 6);
+  EXPECT_EQ(input.block.text, "一\r\n二\r\n三");
+  EXPECT_EQ(input.lastDataRow, 7);
+  EXPECT_EQ(input.maxRows, 500);
+  EXPECT_EQ(input.maxBytes, 80);
+  EXPECT_FALSE(input.kanjiInput);
+  ASSERT_EQ(answerer.boxes.size(), 1);
+  ExpectQuestion(0, QStringLiteral("■ メモ行編集 ■"),
+                 QStringLiteral("５行のメモ行を既存のメモ行（３行）に上書きし、"
+                                "不足分のメモ行（2行）を挿入します。") +
+                     kGap + QStringLiteral("よろしいですか？"));
+  EXPECT_EQ(feedback.busyTexts.value(0), "しばらくお待ちください…");
+  EXPECT_FALSE(feedback.busy);
+  const QString expected[] = {"一", "二", "三", QStringLiteral("全").repeated(40), "全"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(Cell(Col::kName1, 4 + i), expected[i]) << i;
+    EXPECT_EQ(Cell(Col::kRowType, 4 + i), "/") << i;
+  }
+  EXPECT_EQ(Cell(Col::kName1, 9), "品7");
+  EXPECT_EQ(Detail().ActiveRow(), 5);
+  EXPECT_TRUE(App().DocModified);
+
+  const QString edited = AllRows();
+  ASSERT_TRUE(SaveDocFromSheets());
+  Docs().SetUp();
+  ASSERT_TRUE(LoadDocList());
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(AllRows(), edited);
+}
+
+TEST_F(DetailRowCommandsTest, MemoOnAnItemRowInsertsTheBlockAboveItWithTheMemoLabel) {
+  Settings().Initial.RowTypeLabels[5] = QStringLiteral("【メモ】  ");
+  FillTo(3);
+  ScriptedMemoEditor editor;
+  editor.typed = QStringLiteral("注記\r\n二行目");
+  At(2);
+  answerer.Answer(MsgAnswer::Yes);
+  RunCommand(QStringLiteral("r31"));
+  ASSERT_EQ(editor.inputs.size(), 1);
+  EXPECT_EQ(editor.inputs.first().block.text, "【メモ】");
+  EXPECT_FALSE(editor.inputs.first().block.onMemoRow);
+  ExpectQuestion(0, QStringLiteral("■ メモ行編集 ■"),
+                 QStringLiteral("２行のメモ行を新規に挿入します") + kGap +
+                     QStringLiteral("よろしいですか？"));
+  EXPECT_EQ(Cell(Col::kName1, 2), "注記");
+  EXPECT_EQ(Cell(Col::kName1, 3), "二行目");
+  EXPECT_EQ(Cell(Col::kName1, 4), "品2");
+  EXPECT_EQ(Cell(Col::kRowType, 3), "/");
+}
+
+// A memo edit that would push used rows past the last row warns first; No
+// changes nothing, Yes loses exactly the rows pushed off.
+TEST_F(DetailRowCommandsTest, MemoEditPastTheLastRowWarnsAndNoChangesNothing) {
+  const struct {
+    const char* name;
+    int lastUsed;
+    int memoFrom;  // memo rows memoFrom..memoFrom+2 (0: none, the row is an item)
+    int active;
+    int lines;
+    const char* text;
+    const char* lost;  // 品名１ of the row that falls off on Yes ("" none)
+  } cases[] = {
+      {"new pushes row 499 off", 499, 0, 10, 2,
+       "２行のメモ行を新規に挿入します\r\rただし（挿入行が多く）最大明細行数をこえるため、"
+       "最後の方の行が消失します。\r\rよろしいですか？",
+       "品499"},
+      {"grow pushes row 499 off", 499, 10, 11, 5,
+       "５行のメモ行を既存のメモ行（３行）に上書きし、不足分のメモ行（2行）を挿入します。"
+       "\r\rただし（挿入行が多く）最大明細行数をこえるため、最後の方の行が消失します。"
+       "\r\rよろしいですか？",
+       "品499"},
+      {"new within the limit", 498, 0, 10, 2,
+       "２行のメモ行を新規に挿入します\r\rよろしいですか？", ""},
+  };
+  for (const auto& c : cases) {
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+      SCOPED_TRACE(std::string(c.name) + (answer == MsgAnswer::Yes ? " Yes" : " No"));
+      ASSERT_TRUE(Load());  // the stored, empty document again
+      FillTo(c.lastUsed);
+      if (c.memoFrom > 0)
+        for (int row = c.memoFrom; row < c.memoFrom + 3; ++row)
+          Special(row, RowType::Memo, QStringLiteral("メモ%1").arg(row));
+      App().DocModified = false;
+      answerer.boxes.clear();
+      ScriptedMemoEditor editor;
+      QStringList lines;
+      for (int i = 0; i < c.lines; ++i) lines << QStringLiteral("行%1").arg(i + 1);
+      editor.typed = lines.join(QStringLiteral("\r\n"));
+      const QString before = AllRows();
+      At(c.active);
+      answerer.Answer(answer);
+      RunCommand(QStringLiteral("r31"));
+      ASSERT_EQ(answerer.boxes.size(), 1);
+      ExpectQuestion(0, QStringLiteral("■ メモ行編集 ■"), QString::fromUtf8(c.text));
+      if (answer == MsgAnswer::No) {
+        EXPECT_EQ(AllRows(), before);
+        EXPECT_FALSE(App().DocModified);
+        continue;
+      }
+      EXPECT_TRUE(App().DocModified);
+      EXPECT_EQ(Detail().MaxRows(), 500);
+      const QString lost = QString::fromUtf8(c.lost);
+      if (!lost.isEmpty()) {
+        bool found = false;
+        for (int row = 1; row <= 500; ++row) found |= Cell(Col::kName1, row) == lost;
+        EXPECT_FALSE(found) << c.lost;
+        EXPECT_EQ(Cell(Col::kName1, 500), "品498");
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -115,3 +115,36 @@ TEST_F(DocListTest, TheDispatcherListsThroughTheRegisteredKind) {
 
 }  // namespace
 }  // namespace lks::test
+
+namespace lks::test {
+namespace {
+
+// What SQLite plans for a query: the detail lines of EXPLAIN QUERY PLAN.
+QString QueryPlan(const QString& sql) {
+  auto db = Database::OpenExisting(CurrentGroupDbPath());
+  if (!db) return QStringLiteral("cannot open");
+  Statement st = db->Prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+  QStringList lines;
+  while (st.IsValid() && st.Next()) lines << st.ColumnText(3);
+  return lines.join(QLatin1Char('\n'));
+}
+
+TEST_F(DocListTest, TheListIsReadFromTheListIndexAloneInEverySortOrder) {
+  // Every key at every level in both directions reads the list index and
+  // never a record; the creation order needs no sorting at all.
+  for (int key = 1; key <= 15; ++key) {
+    for (int dir = 1; dir <= 2; ++dir) {
+      Settings().Screen.SortKey = {key, key == 6 ? 10 : 6, 2};
+      Settings().Screen.SortDir = {dir, 2, 1};
+      const QString plan = QueryPlan(ListQuerySql());
+      EXPECT_TRUE(plan.contains(QStringLiteral("COVERING INDEX qClpAasIDX"))) << key << ": " << plan.toStdString();
+    }
+  }
+  Settings().Screen.SortKey = {1, 6, 10};
+  Settings().Screen.SortDir = {1, 1, 1};
+  EXPECT_TRUE(QueryPlan(ListQuerySql()).startsWith(
+      QStringLiteral("SCAN TblDoc USING COVERING INDEX qClpAasIDX")));
+}
+
+}  // namespace
+}  // namespace lks::test

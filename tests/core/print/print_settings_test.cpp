@@ -101,4 +101,16 @@ TEST(PrintSettingsDefaults, BuildInstallsTheDefaults) {
   EXPECT_EQ(CurrentPrintSettings().ListLayout.Name, "＜一覧＞");
 }
 
+TEST(PrintSettingsLimits, TextLimitsAndDropDownRanges) {
+  const std::pair<const char*, int> texts[] = {
+      {"qFntNme", 480}, {"qHedAdd", 16}, {"qFilLgo07", 480}, {"qHon3", 16},  {"qStampHed5", 16},
+      {"qMinus", 16},   {"qPutBack", 60}, {"qEndRow", 60},   {"qNxtPge", 60}, {"qMnyTax", 16},
+      {"qAarHed", 60},  {"qPx3Nme16", 60}, {"qPx1Nme", 60},  {"qPx3Clp101", 0}, {"qExtraClp", 0}};
+  for (const auto& [field, limit] : texts) EXPECT_EQ(PrintSettingTextLimit(field), limit) << field;
+  const std::pair<const char*, std::pair<int, int>> ranges[] = {
+      {"lNetDoc", {1, 10}}, {"lNetStamp", {1, 8}}, {"lNetAamSum", {1, 8}}, {"lClrDoc", {1, 7}},
+      {"lGraCorRB", {1, 7}}, {"lStampS", {1, 5}},  {"lPutKnd", {1, 13}},  {"lDteUpd", {1, 1}}};
+  for (const auto& [field, range] : ranges) EXPECT_EQ(PrintSettingRange(field), range) << field;
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCalendarWidget>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
@@ -14,6 +16,9 @@
 #include <memory>
 
 #include "core/calc/detail_layout.h"
+#include "core/calc/detail_sheet.h"
+#include "core/calc/parse_number.h"
+#include "core/calc/rate_calc.h"
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
@@ -23,6 +28,8 @@
 #include "core/shell/shell_hooks.h"
 #include "core/shell/startup.h"
 #include "core/store/data_files.h"
+#include "gui/calc/page_totals_dialog.h"
+#include "gui/calc/rate_dialog.h"
 #include "gui/documents/document_screens.h"
 #include "gui/documents/install_documents.h"
 #include "gui/shell/gui_shell.h"
@@ -288,6 +295,49 @@ TEST_F(EndToEndTest, TheCalendarOfTheDateRowWritesTheChosenDay) {
   Close(main);
 }
 
+// Lines per page typed on the format screen renumber the page and line
+// labels of the detail rows at once.
+TEST_F(EndToEndTest, TenLinesPerPageTypedOnTheFormatScreenRenumberTheDetailRows) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  // Typed and left with Enter, typed in full-width digits, typed and left
+  // by going straight to the detail screen.
+  const struct {
+    const char* typed;
+    bool enter;
+  } cases[] = {{"10", true}, {"１０", true}, {"10", false}, {"１１", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + (c.enter ? " Enter" : " Ctrl+F12"));
+    QTest::keyClick(main, Qt::Key_F12);
+    ASSERT_EQ(main->ShownScreen(), "aaf");
+    SheetView* formatView = ProgramScreens()->View(QStringLiteral("aaf"));
+    Sheet& format = Docs().Format();
+    Sheet& detail = Docs().Detail();
+    formatView->setFocus();
+    ActivateCell(format, FormatRow::kValueCol, FormatRow::kLinesPerPage);
+    Settle();
+    Type(QString::fromUtf8(c.typed));
+    if (c.enter) SendKey(QApplication::focusWidget(), Qt::Key_Return);
+    Settle();
+    QTest::keyClick(main, Qt::Key_F12, Qt::ControlModifier);
+    Settle();
+    ASSERT_EQ(main->ShownScreen(), "aam");
+    const int lines = QString::fromUtf8(c.typed) == "１１" ? 11 : 10;
+    EXPECT_EQ(GetCellText(format, FormatRow::kValueCol, FormatRow::kLinesPerPage),
+              QString::number(lines));
+    EXPECT_EQ(detail.RowHeading(lines + 1), "P02-01");
+    SheetView* view = ProgramScreens()->View(QStringLiteral("aam"));
+    EXPECT_EQ(view->model()->headerData(lines, Qt::Vertical).toString(), "P02-01");
+    EXPECT_EQ(view->model()->headerData(lines + 1, Qt::Vertical).toString(), "      02");
+    // Back to 20 for the next case.
+    SetCellText(format, FormatRow::kValueCol, FormatRow::kLinesPerPage, QStringLiteral("20"));
+    RefreshDetailSheet(detail, format, DetailDefaultsFrom(Settings().Initial),
+                       DetailRefresh::RowHeaders);
+  }
+  App().DocModified = false;
+  Close(main);
+}
+
 TEST_F(EndToEndTest, RowCommandsFromTheirMenuEntriesToolbarButtonsAndShortcuts) {
   gui::MainWindow* main = Enter();
   ASSERT_NE(main, nullptr);
@@ -437,6 +487,290 @@ TEST_F(EndToEndTest, SeveralRowsCutThroughTheMultipleRowDialogPasteAsABlock) {
   EXPECT_EQ(Shown(view, DetailCol::kAmount, 10), "4,500");
   EXPECT_TRUE(App().DocModified);
   Trigger(main, "tbr_sve");
+  EXPECT_FALSE(App().DocModified);
+  Close(main);
+}
+
+// Works the next modal dialog once it is up: a command lets pending events
+// run before it opens its dialog.
+void WhenModal(const std::function<void(QDialog*)>& work, int tries = 300) {
+  QTimer::singleShot(tries == 300 ? 0 : 10, [work, tries] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog) {
+      work(dialog);
+    } else if (tries > 0) {
+      WhenModal(work, tries - 1);
+    }
+  });
+}
+
+// A day of detail editing through the real windows, from a document of 30
+// used rows to the same document reloaded after a restart: row copy and
+// paste, several rows cut in the multiple-row dialog and pasted back, a
+// subtotal inserted, a page break, a memo block grown in the memo-row
+// editor, tidying, the rate calculator, lines per page and page totals,
+// dates set and cleared on all document kinds.
+TEST_F(EndToEndTest, ADayOfDetailEditingIsAllThereAfterARestart) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  QTest::keyClick(main, Qt::Key_F12, Qt::ControlModifier);
+  ASSERT_EQ(main->ShownScreen(), "aam");
+  SheetView* view = ProgramScreens()->View(QStringLiteral("aam"));
+  ASSERT_NE(view, nullptr);
+  Sheet& detail = Docs().Detail();
+  ScriptedAnswerer& answers = run_->answers;
+  const auto at = [&](int row) { ActivateCell(detail, DetailCol::kName1, row); };
+  const auto name = [&](int row) { return Shown(view, DetailCol::kName1, row); };
+  const auto amount = [&](int row) { return Shown(view, DetailCol::kAmount, row); };
+  const auto header = [&](int row) {
+    return view->model()->headerData(row - 1, Qt::Vertical).toString();
+  };
+  const auto yes = [&](const char* action) {
+    answers.Answer(MsgAnswer::Yes);
+    Trigger(main, action);
+  };
+
+  // 30 used rows: items 品1..品27 of 1 × (k × 100), a subtotal after each
+  // nine, and a row 500 that holds a name.
+  for (int k = 1; k <= 27; ++k) {
+    detail.EnterText(DetailCol::kName1, k, QStringLiteral("品%1").arg(k));
+    detail.EnterText(DetailCol::kQuantity, k, QStringLiteral("1"));
+    detail.EnterText(DetailCol::kUnitPrice, k, QString::number(k * 100));
+  }
+  for (int row : {10, 20, 30}) {
+    at(row);
+    Trigger(main, "mnu_r23");
+  }
+  detail.EnterText(DetailCol::kName1, 500, QStringLiteral("最後の行"));
+  ASSERT_EQ(amount(10), "4,500");
+  ASSERT_EQ(amount(20), "12,600");
+  ASSERT_EQ(amount(30), "20,700");
+  ASSERT_EQ(LastRowHoldingData(detail), 500);
+
+  // Copy row 7, paste at row 3: row 3 is the copy, row 500 is lost after the
+  // warning, the subtotals below are recomputed.
+  at(7);
+  Trigger(main, "tbr_r02");
+  at(3);
+  yes("mnu_r03");
+  EXPECT_EQ(answers.Last().title, "■ 明細行貼り付け ■");
+  EXPECT_EQ(answers.Last().text,
+            "カーソルのある行（３行目）の前に１行のデータを貼り付けると、最後の方の行が消失します。"
+            "\r\r行貼り付けを実行してよろしいですか？");
+  EXPECT_EQ(name(3), "品7");
+  EXPECT_EQ(amount(3), "700");
+  EXPECT_EQ(name(4), "品3");
+  EXPECT_EQ(amount(11), "5,200");
+  EXPECT_EQ(amount(21), "12,600");
+  EXPECT_EQ(amount(31), "20,700");
+  EXPECT_EQ(name(500), "");
+  EXPECT_EQ(LastRowHoldingData(detail), 31);
+
+  // Rows 2, 5 and 8 cut in the multiple-row dialog, pasted at row 1 as one
+  // block in their old order.
+  QString caption;
+  WhenModal([&](QDialog* dialog) {
+    caption = dialog->windowTitle();
+    auto* rows = dialog->findChild<SheetView*>(QStringLiteral("sheet"));
+    if (!rows) return;
+    for (int row : {2, 5, 8}) {
+      const QRect cell = rows->visualRect(rows->IndexOf(DetailCol::kName1, row));
+      QTest::mouseClick(rows->viewport(), Qt::LeftButton,
+                        row == 2 ? Qt::NoModifier : Qt::ControlModifier, cell.center());
+    }
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+  });
+  yes("tbr_r16");
+  EXPECT_EQ(caption, "■ 明細行複数処理 ■");
+  EXPECT_EQ(answers.Last().text, "選択した行（３行）を、切り取りしてよろしいですか？");
+  EXPECT_EQ(name(2), "品7");
+  EXPECT_EQ(amount(8), "3,900");
+  at(1);
+  yes("mnu_r03");
+  EXPECT_EQ(answers.Last().text,
+            "カーソルのある行（１行目）の前に、３行のデータを貼り付けます。\r\rよろしいですか？");
+  const char* block[] = {"品2", "品4", "品7", "品1", "品7", "品3", "品5"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(name(i + 1), block[i]) << i;
+  EXPECT_EQ(amount(11), "5,200");
+
+  // A subtotal inserted at row 16 sums the items since the previous one.
+  at(16);
+  ASSERT_EQ(name(16), "品14");
+  Trigger(main, "mnu_r23");
+  EXPECT_EQ(Shown(view, DetailCol::kRowType, 16), "S");
+  EXPECT_EQ(amount(16), "4,600");  // 品10..品13
+  EXPECT_EQ(amount(22), "8,000");  // 品14..品18
+
+  // A page break on line 7 of the 20-line page 1.
+  at(7);
+  const int boxes = int(answers.boxes.size());
+  yes("mnu_nxp");
+  EXPECT_EQ(answers.boxes.size(), boxes + 1);
+  EXPECT_EQ(answers.Last().title, "■ 改ページ ■");
+  EXPECT_EQ(header(21), "P02-01");
+  EXPECT_EQ(name(21), "品5");
+  EXPECT_EQ(name(7), "");
+  EXPECT_EQ(detail.ActiveRow(), 21);
+  ASSERT_EQ(LastRowHoldingData(detail), 46);
+
+  // Three memo rows below the last used row, edited to five lines: one
+  // line of 41 full-width characters wraps after the 40th.
+  at(47);
+  for (int i = 0; i < 3; ++i) Trigger(main, "mnu_r26");
+  ASSERT_EQ(Shown(view, DetailCol::kRowType, 49), "/");
+  const QString label = name(47);
+  at(48);
+  QString memoCaption;
+  QString memoText;
+  WhenModal([&](QDialog* dialog) {
+    memoCaption = dialog->windowTitle();
+    auto* box = dialog->findChild<QPlainTextEdit*>(QStringLiteral("text"));
+    if (!box) return;
+    memoText = box->toPlainText();
+    box->setFocus();
+    const auto typeLine = [box](const QString& text, bool last) {
+      for (QChar c : text) SendKey(box, Qt::Key_unknown, QString(c));
+      if (!last) SendKey(box, Qt::Key_Return, QStringLiteral("\r"));
+    };
+    SendKey(box, Qt::Key_A, QString(), Qt::ControlModifier);
+    typeLine(QStringLiteral("一行目"), false);
+    typeLine(QStringLiteral("二行目"), false);
+    typeLine(QStringLiteral("全").repeated(41), false);
+    typeLine(QStringLiteral("最終行"), true);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+  });
+  yes("mnu_r31");
+  EXPECT_EQ(memoCaption, "■ メモ行編集 ■");
+  EXPECT_EQ(memoText, label + "\n" + label + "\n" + label);
+  EXPECT_EQ(answers.Last().title, "■ メモ行編集 ■");
+  EXPECT_EQ(answers.Last().text,
+            "５行のメモ行を既存のメモ行（３行）に上書きし、不足分のメモ行（2行）を挿入します。"
+            "\r\rよろしいですか？");
+  const QString memo[] = {"一行目", "二行目", QStringLiteral("全").repeated(40), "全", "最終行"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(name(47 + i), memo[i]) << i;
+    EXPECT_EQ(Shown(view, DetailCol::kRowType, 47 + i), "/") << i;
+  }
+  EXPECT_EQ(LastRowHoldingData(detail), 51);
+
+  // Tidying: the cursor goes to the first free row.
+  Trigger(main, "tbr_fit");
+  EXPECT_EQ(answers.Last().text, "明細行の最適化を完了しました。");
+  EXPECT_EQ(detail.ActiveRow(), 52);
+
+  // The rate calculator on row 1 (品2) with a list price of 12,500.
+  detail.EnterText(DetailCol::kListPrice, 1, QStringLiteral("12500"));
+  at(1);
+  QString rateCaption;
+  QString rateResult;
+  QString reverseRate;
+  WhenModal([&](QDialog* dialog) {
+    auto* rateDialog = qobject_cast<gui::RateDialog*>(dialog);
+    if (!rateDialog) return;
+    rateCaption = dialog->windowTitle();
+    Sheet& rate = rateDialog->RateSheet();
+    rate.EnterText(RateCol::kRate, 2, QStringLiteral("80"));
+    rate.PressButton(RateCol::kCalc, 2);
+    rateResult = rate.Text(RateCol::kResult, 2);
+    rate.EnterText(RateCol::kResult, 2, QStringLiteral("9000"));
+    rate.PressButton(RateCol::kReverse, 2);
+    reverseRate = rate.Text(RateCol::kRate, 2);
+    rate.PressButton(RateCol::kReflect, 2);
+  });
+  Trigger(main, "tbr_rat");
+  EXPECT_EQ(rateCaption, "■ 掛率計算 ■");
+  EXPECT_EQ(rateResult, "10,000");
+  EXPECT_EQ(TryParseFixed(reverseRate), TryParseFixed(u"72"));
+  EXPECT_EQ(Shown(view, DetailCol::kUnitPrice, 1), "9,000");
+  EXPECT_EQ(amount(1), "9,000");
+  EXPECT_EQ(amount(25), "14,000");  // the first subtotal: 5,200 − 200 + 9,000
+
+  // 10 lines a page typed on the format screen, then the page totals. The
+  // main window is active again once the dialogs are gone.
+  QApplication::setActiveWindow(main);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  QTest::keyClick(main, Qt::Key_F12);
+  ASSERT_EQ(main->ShownScreen(), "aaf");
+  Sheet& format = Docs().Format();
+  ProgramScreens()->View(QStringLiteral("aaf"))->setFocus();
+  ActivateCell(format, FormatRow::kValueCol, FormatRow::kLinesPerPage);
+  Settle();
+  Type(QStringLiteral("10"));
+  SendKey(QApplication::focusWidget(), Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(detail.RowHeading(11), "P02-01");
+  const int pages = (51 + 9) / 10;
+  int pageRows = 0;
+  QString lastHeading;
+  QStringList pageTotal;
+  WhenModal([&](QDialog* dialog) {
+    auto* totals = qobject_cast<gui::PageTotalsDialog*>(dialog);
+    if (!totals) return;
+    Sheet& sheet = totals->PagesSheet();
+    pageRows = sheet.MaxRows();
+    lastHeading = sheet.RowHeading(pageRows);
+    for (int col = 1; col <= 3; ++col) pageTotal << sheet.Text(col, pageRows);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("close")), Qt::LeftButton);
+  });
+  Trigger(main, "tbr_pge");
+  EXPECT_EQ(pageRows, pages + 1);
+  EXPECT_EQ(lastHeading, "ページ計");
+
+  // The date on all eight document kinds, then cleared, on the header screen.
+  QApplication::setActiveWindow(main);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  QTest::keyClick(main, Qt::Key_F12, Qt::ShiftModifier);
+  ASSERT_EQ(main->ShownScreen(), "aao");
+  QString calendarCaption;
+  WhenModal([&](QDialog* dialog) {
+    calendarCaption = dialog->windowTitle();
+    if (auto* calendar = dialog->findChild<QCalendarWidget*>(QStringLiteral("calendar")))
+      calendar->setSelectedDate(QDate(2024, 7, 1));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+  });
+  yes("mnu_dts");
+  EXPECT_EQ(calendarCaption, "■ カレンダ ■");
+  const auto dates = [] {
+    QStringList texts;
+    for (int kind = 1; kind <= doc_kind::kCount; ++kind)
+      texts << Docs().DocKind(kind).Text(header_col::kValue, tab_row::kDate);
+    return texts;
+  };
+  EXPECT_EQ(dates(), QStringList(8, QStringLiteral("2024/07/01")));
+  yes("mnu_dtc");
+  EXPECT_EQ(answers.Last().title, "■ 日付全消去 ■");
+  EXPECT_EQ(dates(), QStringList(8, QString()));
+
+  // Saved: the page totals are the saved totals.
+  Trigger(main, "tbr_sve");
+  EXPECT_FALSE(App().DocModified);
+  const QStringList saved = ListCells(list_col::kTotalWithTax, list_col::kTax).split('\t');
+  ASSERT_EQ(saved.size(), 3);
+  ASSERT_EQ(pageTotal.size(), 3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(TryParseFixed(pageTotal.at(i)), TryParseFixed(saved.at(i))) << i;
+  const QString rows = ReadClip(detail, 1, DetailCol::kStoredCount, 1, detail.MaxRows());
+  Close(main);
+
+  // After a restart every change is there.
+  main = Enter();
+  ASSERT_NE(main, nullptr);
+  QTest::keyClick(main, Qt::Key_F12, Qt::ControlModifier);
+  ASSERT_EQ(main->ShownScreen(), "aam");
+  view = ProgramScreens()->View(QStringLiteral("aam"));
+  Sheet& reloaded = Docs().Detail();
+  EXPECT_EQ(ReadClip(reloaded, 1, DetailCol::kStoredCount, 1, reloaded.MaxRows()), rows);
+  EXPECT_EQ(GetCellText(Docs().Format(), FormatRow::kValueCol, FormatRow::kLinesPerPage), "10");
+  EXPECT_EQ(header(11), "P02-01");
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(name(i + 1), block[i]) << i;  // row 7 opened page 2
+  EXPECT_EQ(Shown(view, DetailCol::kUnitPrice, 1), "9,000");
+  EXPECT_EQ(name(21), "品5");
+  EXPECT_EQ(amount(25), "14,000");
+  EXPECT_EQ(amount(30), "4,600");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(name(47 + i), memo[i]) << i;
+  EXPECT_EQ(Shown(view, DetailCol::kRowType, 51), "/");
+  EXPECT_EQ(dates(), QStringList(8, QString()));
+  EXPECT_EQ(ListCells(list_col::kTotalWithTax, list_col::kTax), saved.join('\t'));
   EXPECT_FALSE(App().DocModified);
   Close(main);
 }

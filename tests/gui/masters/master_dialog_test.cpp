@@ -338,7 +338,7 @@ TEST_F(MasterWindowTest, ClosingAfterChangesAsksWhetherToKeepThem) {
     EXPECT_TRUE(opened);
     ASSERT_EQ(Answers().boxes.size(), 1);
     EXPECT_EQ(Answers().Last().title, "■ マスタ ■");
-    EXPECT_EQ(Answers().Last().text, "マスタが変更されています。\r\r変更を保存しますか？");
+    EXPECT_EQ(Answers().Last().text, "内容が変更されています。\r\r変更を保存しますか？");
     EXPECT_EQ(Answers().Last().buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(stillOpen, answer == MsgAnswer::Cancel);
     EXPECT_EQ(Stored(102, 0), answer == MsgAnswer::Yes ? QStringList{"覚書の文"} : QStringList());

@@ -1,0 +1,29 @@
+#pragma once
+// A document layout as a pair of format files with one base name:
+// base.fm1 holds its settings as the settings grid shows them (4 rows of 8
+// cells), base.fm2 its items without the key (23 fields per row). Both are
+// clip text in CP932 without header or length.
+#include <QString>
+
+#include "core/print/print_settings.h"
+
+namespace lks {
+
+inline constexpr int kFormatFileItemFields = 23;
+
+// Writes base + ".fm1" and base + ".fm2". False when a file cannot be
+// written completely.
+bool WriteFormatFile(const QString& base, const PrintLayout& layout);
+
+// Reads the pair into `layout`: the settings become those of base.fm1; the
+// rows of base.fm2 are pasted over fields 1..23 of the layout's item rows in
+// order (a shorter file changes only the rows and fields it has; extra rows
+// are ignored), so item keys never come from a file. False, with the layout
+// unchanged, when a file cannot be read. *unreadable (if given) is set when
+// some bytes were not CP932: what could be read is still used.
+bool ReadFormatFile(const QString& base, PrintLayout& layout, bool* unreadable = nullptr);
+
+// The settings text as the settings grid shows it: 4 rows of 8 cells.
+QString SettingsGridText(const QString& settingsText);
+
+}  // namespace lks
