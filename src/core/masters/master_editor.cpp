@@ -119,7 +119,7 @@ void MasterEditor::Open(const QString& clip, const Sheet& detail,
     }
   } else {
     if (kind_ >= 401 && kind_ <= 403) text.byteLimit = App().RemarkLineBytes;
-    else if (kind_ < 300 && (kind_ < 211)) text.byteLimit = kStoredTextBytes;
+    else if (kind_ < 211) text.byteLimit = kStoredTextBytes;  // 案件名, 覚書, the customer lines
     sheet_.SetFormat(CellRange::Column(1), text);
     sheet_.SetColumnHeading(1, MasterKindName(kind_));
     sheet_.SetColumnWidth(1, 84);

@@ -77,6 +77,8 @@ MasterDialog::MasterDialog(MasterDialogMode mode, QWidget* parent)
   view_->setFocus();
 }
 
+MasterDialog::~MasterDialog() { sheet_.SetMaxRows(0); }
+
 QWidget* MasterDialog::BuildCallTab() {
   auto* tab = new QWidget;
   tab->setObjectName(QStringLiteral("callTab"));

@@ -23,6 +23,8 @@ class MasterDialog : public QDialog {
 
  public:
   MasterDialog(MasterDialogMode mode, QWidget* parent = nullptr);
+  // The list's texts do not outlive the dialog; the kept sheet keeps only its memory.
+  ~MasterDialog() override;
 
   MasterEditor& Editor() { return editor_; }
   Sheet& ListSheet() { return sheet_; }

@@ -278,6 +278,12 @@ TEST_F(MasterWindowTest, RegisterCallTidyExtractEditAndTheLimit) {
     Click(dialog, "moveDown");
     EXPECT_EQ(list.ActiveRow(), 2);
     EXPECT_EQ(list.Text(2, 1), "配管工事");
+    // Text import and export are not in this build: the dispatcher says so.
+    const qsizetype before = Answers().boxes.size();
+    Click(dialog, "textOut");
+    ASSERT_EQ(Answers().boxes.size(), before + 1);
+    EXPECT_EQ(Answers().Last().title, "■ マスタテキスト出力 ■");
+    EXPECT_EQ(Answers().Last().text, "この機能は準備中です。");
     Click(dialog, "ok");
   });
   EXPECT_TRUE(opened);
