@@ -6,7 +6,7 @@
 // - 抽出 over those 50,000 rows;
 // - registering one detail row at the top of a list of 49,999 entries and
 //   saving it (the command as the menu runs it, the category chosen by
-//   script).
+//   script), beside a bare UPDATE writing the same record in one transaction.
 #include <benchmark/benchmark.h>
 
 #include <QStringList>
@@ -27,6 +27,8 @@
 #include "core/store/access.h"
 #include "core/store/common_records.h"
 #include "core/store/data_files.h"
+#include "core/store/database.h"
+#include "core/store/statement.h"
 #include "support/scripted_answerer.h"
 
 namespace {
@@ -166,5 +168,30 @@ void BM_RegisterAtTopOf50000(benchmark::State& state) {
   StoreList(kEntries, data.full);
 }
 BENCHMARK(BM_RegisterAtTopOf50000)->Unit(benchmark::kMillisecond);
+
+// What the register rests on: one transaction writing a list of 50,000
+// entries into its record with a bare UPDATE, the text bound as it is.
+// (The fixture's list is stored again by the register benchmark's end.)
+void BM_BareUpdateOf50000(benchmark::State& state) {
+  Fixture& data = Data();
+  const QString sql = QStringLiteral(
+      "UPDATE TblMas SET lRowS = ?, qClp = ? WHERE qIdu = ? AND lKnd = ? AND lCtg = ?;");
+  // Two texts of different lengths in turn, so that every page of the text
+  // changes, as a new entry at the top shifts the whole list.
+  const QString texts[] = {QStringLiteral("1\t新しい品名\r\n") + data.oneLess,
+                           QStringLiteral("1\t新しい品名２\r\n") + data.oneLess};
+  int updated = 0;
+  for (auto _ : state) {
+    std::unique_ptr<Database> db =
+        OpenDataFile(App().DataFilePaths.value(0), Passwords().dataFiles, OpenMode::WriteExclusive);
+    db->Exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    Statement st = db->Prepare(sql);
+    st.BindAll({kEntries, texts[updated % 2], CommonIdu(), kItemKind, kCategory});
+    updated += st.Run() ? 1 : 0;
+    db->Exec(QStringLiteral("COMMIT"));
+  }
+  state.counters["updated"] = updated;
+}
+BENCHMARK(BM_BareUpdateOf50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
