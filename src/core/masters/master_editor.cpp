@@ -54,7 +54,8 @@ Sheet& MasterListSheet() {
 }
 
 int CountMasterEntries(const QString& clip) {
-  return clip.isEmpty() ? 0 : int(clip.count(kRowBreak)) + 1;
+  // A cell holds no line break, so every LF ends a row (CR LF).
+  return clip.isEmpty() ? 0 : int(clip.count(QLatin1Char('\n'))) + 1;
 }
 
 MasterEditor::MasterEditor(Sheet& sheet, int kind, MasterDialogMode mode, int category)
