@@ -61,7 +61,8 @@ bool ReadMasterList() {
     parts << clips.at(r);
   }
   Master().Count = count;
-  Master().Clip = parts.join(QStringLiteral("\r\n"));
+  // One list is taken as it is: a list of 50,000 entries is not copied again.
+  Master().Clip = parts.size() == 1 ? parts.first() : parts.join(QStringLiteral("\r\n"));
   return true;
 }
 

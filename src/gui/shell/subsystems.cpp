@@ -5,11 +5,14 @@
 // reported to the user as not ready.
 #include "core/documents/data_dispatch.h"
 #include "core/documents/detail_row_commands.h"
+#include "core/documents/document_sheets.h"
 #include "core/documents/fill_commands.h"
 #include "core/files/doc_operations.h"
 #include "core/files/find_text.h"
 #include "core/files/groups.h"
 #include "core/files/list_sort.h"
+#include "core/masters/master_commands.h"
+#include "core/masters/master_kinds.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
 #include "core/shell/screens.h"
@@ -29,6 +32,7 @@
 #include "gui/files/group_info_dialog.h"
 #include "gui/files/sort_dialog.h"
 #include "gui/masters/initial_settings_dialog.h"
+#include "gui/masters/master_dialog.h"
 #include "gui/shell/gui_shell.h"
 
 namespace lks::gui {
@@ -75,11 +79,16 @@ void InstallSubsystems() {
   RegisterPageTotalsCommand();
   // The initial settings screen.
   RegisterInitialSettingsCommand();
+  // Masters: call, register and edit, with the master dialog.
+  RegisterMasterCommands();
+  InstallMasterDialog();
 }
 
 void MountSubsystemScreens(MainWindow* main) {
   // The five document screens, with the list hooks they answer.
   InstallDocumentScreens(main);
+  // The master commands follow the header sheet that has the focus.
+  TrackHeaderFocus(Docs());
 }
 
 }  // namespace lks::gui
