@@ -52,9 +52,9 @@ bool OpenDialog(MasterDialogMode mode) {
   return runner(mode);
 }
 
-// The kind at the cursor, or the refusal for the command's subject.
-bool KindAtCursor(const QString& subject, const QString& function) {
-  const MasterKindResult found = FindMasterKind(true);
+// The kind found, or the refusal for the command's subject; a new command
+// starts from an empty master context.
+bool TakeKind(const MasterKindResult& found, const QString& subject, const QString& function) {
   if (!found.ok) {
     ShowInfo(subject, QStringLiteral("ここでは") + function + QStringLiteral("機能を使用できません。"),
              MsgIcon::Warning);
@@ -68,12 +68,31 @@ bool KindAtCursor(const QString& subject, const QString& function) {
   return true;
 }
 
+bool KindAtCursor(const QString& subject, const QString& function) {
+  return TakeKind(FindMasterKind(true), subject, function);
+}
+
 // Load with the wait label shown.
 bool LoadBusy() {
   CurrentFeedback().ShowBusy(true, QStringLiteral("しばらくお待ちください…"));
   const bool ok = LoadMasterList();
   CurrentFeedback().ShowBusy(false, QString());
   return ok;
+}
+
+// Loads the list of Master().Kind and lets the user choose an entry in the
+// dialog's call mode; true when one was chosen (Master().ChosenClip).
+bool ChooseFromList(const QString& subject) {
+  if (!LoadBusy()) return false;
+  const MasterContext& master = Master();
+  if (master.Count <= 0 || master.Clip.isEmpty()) {
+    ShowInfo(subject,
+             QStringLiteral("マスタ呼出する［") + master.KindName +
+                 QStringLiteral("］のデータがありません。"),
+             MsgIcon::Error);
+    return false;
+  }
+  return OpenDialog(MasterDialogMode::Call);
 }
 
 }  // namespace
@@ -173,17 +192,18 @@ void CallMaster() {
   if (!KindAtCursor(subject, subject)) return;
   MasterContext& master = Master();
   if (IsItemRowKind(master.Kind) && !SelectCategory(QStringLiteral("cll"))) return;
-  if (!LoadBusy()) return;
-  if (master.Count <= 0 || master.Clip.isEmpty()) {
-    ShowInfo(subject,
-             QStringLiteral("マスタ呼出する［") + master.KindName +
-                 QStringLiteral("］のデータがありません。"),
-             MsgIcon::Error);
-    return;
-  }
-  if (!OpenDialog(MasterDialogMode::Call)) return;
+  if (!ChooseFromList(subject)) return;
   PutMasterEntry(master.Kind, master.ChosenClip);
   Host().RestoreFocus();
+}
+
+void CallMasterOfDocText(int line, const QString& docKindName) {
+  const QString subject = QStringLiteral("マスタ呼出");
+  if (!TakeKind(FindMasterKind(false, DocTextKindName(docKindName, line)), subject, subject))
+    return;
+  // The dialog sets Confirmed with the chosen entry; the settings screen
+  // writes it into its row.
+  Master().Confirmed = ChooseFromList(subject);
 }
 
 void RegisterMaster() {
@@ -227,6 +247,9 @@ void RegisterMasterCommands() {
     else if (subCode == QLatin1String("reg")) RegisterMaster();
     else if (subCode == QLatin1String("edt")) EditMaster();
   });
+  for (int line = 0; line <= 7; ++line)
+    RegisterCommand(QStringLiteral("i4%1").arg(line),
+                    [line](const QString& subCode) { CallMasterOfDocText(line, subCode); });
 }
 
 }  // namespace lks

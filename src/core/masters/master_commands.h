@@ -1,7 +1,8 @@
 #pragma once
 // The master commands "mas" / "cll" (call), "reg" (register) and "edt"
-// (edit), and the pieces they share: the category choice and the list's
-// load and save through the retrying dispatchers. The master dialog itself is
+// (edit), the document-text call "i40".."i47" of the settings screen, and
+// the pieces they share: the category choice and the list's load and save
+// through the retrying dispatchers. The master dialog itself is
 // a window; the GUI installs it with SetMasterDialog.
 #include <QString>
 #include <functional>
@@ -30,6 +31,13 @@ void CallMaster();
 void RegisterMaster();
 void EditMaster();
 
+// "i40".."i47" from the 呼出 buttons of the initial settings screen: the
+// master of the document text `line` (0 印刷書類名, 1..7 印刷書類文１..７) of the
+// document kind named docKindName, called in the dialog's call mode. The
+// chosen entry is left in Master().ChosenClip with Master().Confirmed set;
+// the screen writes it into its row.
+void CallMasterOfDocText(int line, const QString& docKindName);
+
 // Puts the chosen entry of a call in place: item rows into the active
 // detail row (columns 2, 3, 5, 6, 8, 9, 10, 11; 数量, 金額 and 12..15
 // emptied; the row and the subtotals recomputed), the customer master into
@@ -41,7 +49,7 @@ void PutMasterEntry(int kind, const QString& entry);
 // category is put in front of an item row): "" when there is nothing to register.
 QString MasterEntryAtCursor(int kind);
 
-// Registers "mas". The focus of the header sheets is followed once the
+// Registers "mas" and "i40".."i47". The focus of the header sheets is followed once the
 // sheets are made (TrackHeaderFocus, master_kinds.h).
 void RegisterMasterCommands();
 

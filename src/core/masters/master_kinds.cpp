@@ -24,11 +24,8 @@ QHash<int, QString> BuildKindNames() {
                                 "名前１", "名前２",   "名前３", "メールアドレス"};
   for (int i = 0; i < customer.size(); ++i) names.insert(201 + i, customer.at(i));
   for (int k = 1; k <= doc_kind::kCount; ++k) {
-    const QString kind = DocKindNames().at(k - 1);
-    names.insert(10 * k + 201, kind + QStringLiteral("－印刷書類名"));
-    for (int n = 1; n <= 7; ++n)
-      names.insert(10 * k + 201 + n,
-                   kind + QStringLiteral("－印刷書類文") + ToFullWidth(QString::number(n)));
+    for (int n = 0; n <= 7; ++n)
+      names.insert(10 * k + 201 + n, DocTextKindName(DocKindNames().at(k - 1), n));
   }
   const QStringList rows = {"明細通常行", "明細値引行", "明細小計行",
                             "明細中計行", "明細大計行", "明細メモ行"};
@@ -54,6 +51,11 @@ const QStringList& DocKindNames() {
   static const QStringList names = {"見積書", "注文請書", "納品書", "請求書",
                                     "領収書", "注文書",   "受領書", "その他"};
   return names;
+}
+
+QString DocTextKindName(const QString& docKindName, int line) {
+  if (line == 0) return docKindName + QStringLiteral("－印刷書類名");
+  return docKindName + QStringLiteral("－印刷書類文") + ToFullWidth(QString::number(line));
 }
 
 QString MasterKindName(int kind) { return KindNames().value(kind); }

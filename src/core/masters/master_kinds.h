@@ -21,6 +21,10 @@ inline constexpr int kCustomerMasterKind = 200;
 // The names of the eight document kinds, 見積書 .. その他.
 const QStringList& DocKindNames();
 
+// The kind name of line 0..7 of a document kind's texts: name + "－印刷書類名"
+// for line 0, name + "－印刷書類文" + the full-width line number for 1..7.
+QString DocTextKindName(const QString& docKindName, int line);
+
 // The kind name of a kind number; "" for a number that is no master.
 QString MasterKindName(int kind);
 // The kind number of a kind name; 0 for a name that is no master.

@@ -264,6 +264,75 @@ TEST_F(MasterCommandTest, APhraseGoesIntoTheActiveRowOfTheFocusedDocumentSheet) 
   EXPECT_EQ(Docs().DocKind(2).Text(1, tab_row::kText1 + 2), "");
 }
 
+// "i40".."i47" from the settings screen: the kind comes from the command and
+// the document kind's name, never from the cursor; the chosen entry is left
+// for the screen, and nothing of the document changes.
+TEST_F(MasterCommandTest, TheDocumentTextCallOfTheSettingsScreen) {
+  ASSERT_TRUE(CreateDefaultMasters());
+  host.screen = "aaf";
+  Docs().Format().SetActiveCell(1, FormatRow::kTitle);  // the 案件名 master, not the called one
+  const QString title = Docs().Format().Text(1, FormatRow::kTitle);
+  struct Case {
+    const char* code;
+    const char* docKind;
+    int kind;
+    const char* kindName;
+    int count;
+  };
+  const Case cases[] = {
+      {"i40", "見積書", 211, "見積書－印刷書類名", 2},
+      {"i43", "見積書", 214, "見積書－印刷書類文３", 5},
+      {"i41", "受領書", 272, "受領書－印刷書類文１", 1},
+  };
+  dialog = [](MasterDialogMode) {
+    Master().ChosenClip = Master().Clip.section("\r\n", 1, 1);
+    if (Master().ChosenClip.isEmpty()) Master().ChosenClip = Master().Clip;
+    Master().Confirmed = true;
+    return true;
+  };
+  for (const Case& c : cases) {
+    RunCommand(c.code, QString::fromUtf8(c.docKind));
+    EXPECT_EQ(Master().Kind, c.kind) << c.code;
+    EXPECT_EQ(Master().KindName, QString::fromUtf8(c.kindName));
+    EXPECT_EQ(Master().Count, c.count);
+    EXPECT_TRUE(Master().Confirmed);
+  }
+  EXPECT_EQ(modes, QList<MasterDialogMode>(3, MasterDialogMode::Call));
+  EXPECT_EQ(Master().ChosenClip, "下記のとおり受領いたしました。");
+  RunCommand("i43", "見積書");
+  EXPECT_EQ(Master().ChosenClip, "受渡場所：従来どおり");
+  EXPECT_TRUE(answers_.boxes.isEmpty());
+  EXPECT_TRUE(answers_.selections.isEmpty());
+  EXPECT_FALSE(App().DocModified);
+  EXPECT_EQ(Docs().Format().Text(1, FormatRow::kTitle), title);
+
+  // 取消 in the dialog: nothing chosen.
+  dialog = [](MasterDialogMode) {
+    Master().ChosenClip = "選びかけ";
+    return false;
+  };
+  RunCommand("i40", "請求書");
+  EXPECT_FALSE(Master().Confirmed);
+  EXPECT_EQ(modes.size(), 5);
+
+  // An empty list: the call's error with the kind name; no dialog.
+  RunCommand("i47", "その他");
+  ASSERT_EQ(answers_.boxes.size(), 1);
+  EXPECT_EQ(answers_.Last().title, "■ マスタ呼出 ■");
+  EXPECT_EQ(answers_.Last().text, "マスタ呼出する［その他－印刷書類文７］のデータがありません。");
+  EXPECT_EQ(answers_.Last().icon, MsgIcon::Error);
+  EXPECT_FALSE(Master().Confirmed);
+  EXPECT_EQ(modes.size(), 5);
+
+  // A name that is no document kind: refused as a call where there is no master.
+  RunCommand("i42", "見積");
+  ASSERT_EQ(answers_.boxes.size(), 2);
+  EXPECT_EQ(answers_.Last().text, "ここではマスタ呼出機能を使用できません。");
+  EXPECT_EQ(answers_.Last().icon, MsgIcon::Warning);
+  EXPECT_FALSE(Master().Confirmed);
+  EXPECT_EQ(modes.size(), 5);
+}
+
 TEST_F(MasterCommandTest, AFailedSaveLeavesTheListAsItWas) {
   PutList(101, 0, {"old"});
   host.screen = "aaf";
