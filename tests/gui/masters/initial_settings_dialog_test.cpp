@@ -19,17 +19,20 @@
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
+#include "core/masters/master_lists.h"
 #include "core/masters/settings_files.h"
 #include "core/masters/styles_table.h"
 #include "core/shell/app_state.h"
 #include "core/shell/commands.h"
 #include "core/shell/startup.h"
+#include "gui/masters/master_dialog.h"
 #include "gui/shell/gui_shell.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/sheet_view.h"
 #include "support/fake_environment.h"
 #include "support/gui_keys.h"
 #include "support/program_run.h"
+#include "support/screenshot.h"
 #include "support/temp_folder.h"
 #include "support/temp_settings.h"
 
@@ -95,6 +98,53 @@ class InitialSettingsDialogTest : public ::testing::Test {
     ASSERT_NE(b, nullptr) << button;
     QTest::mouseClick(b, Qt::LeftButton);
     Settle();
+  }
+
+  // Clicks the 呼出 button of a row of the shown document kind and hands the
+  // master dialog, once it is up, to `drive`; false when none opened.
+  static bool CallFromRow(gui::InitialSettingsDialog* dialog, int row,
+                          const std::function<void(gui::MasterDialog&)>& drive) {
+    dialog->Tabs()->setCurrentIndex(Form::DocTexts);
+    Settle();
+    SheetView* view = dialog->View(Form::DocTexts);
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* master = qobject_cast<gui::MasterDialog*>(QApplication::activeModalWidget());
+      if (!master || !master->isVisible()) return;
+      poll.stop();
+      opened = true;
+      Settle();
+      drive(*master);
+      if (master->isVisible()) {
+        ADD_FAILURE() << "the master dialog stayed open";
+        master->done(QDialog::Rejected);
+      }
+    });
+    poll.start();
+    const QRect cell = view->visualRect(view->IndexOf(ini_col::kCall, row));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    Settle();
+    poll.stop();
+    return opened;
+  }
+
+  static void ClickIn(QDialog& dialog, const char* button) {
+    auto* b = dialog.findChild<QPushButton*>(QString::fromLatin1(button));
+    ASSERT_NE(b, nullptr) << button;
+    QTest::mouseClick(b, Qt::LeftButton);
+    Settle();
+  }
+
+  // The stored list of a master kind of category 0.
+  static QStringList StoredList(int kind) {
+    const MasterContext saved = Master();
+    Master().Kind = kind;
+    EXPECT_TRUE(ReadMasterList());
+    const QString clip = Master().Clip;
+    Master() = saved;
+    return clip.isEmpty() ? QStringList() : clip.split(QStringLiteral("\r\n"));
   }
 
   static QString FormatValue(int row) { return Docs().Format().Text(FormatRow::kValueCol, row); }
@@ -229,6 +279,69 @@ TEST_F(InitialSettingsDialogTest, ClosingAfterAChangeAsksWhetherToKeepIt) {
   main = Enter();
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(App().CategoryNames.value(1), "Pipes");
+  Close(main);
+}
+
+// The 呼出 button of a document text opens the master dialog in call mode on
+// that text's list; the chosen entry arrives in the row, 取消 changes nothing,
+// and an empty list is reported without a dialog.
+TEST_F(InitialSettingsDialogTest, TheCallButtonBringsAMasterEntryIntoTheDocumentText) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  run_->answers.boxes.clear();
+  WithSettingsScreen([&](gui::InitialSettingsDialog* dialog) {
+    Sheet& texts = dialog->Form().TabSheet(Form::DocTexts);
+    dialog->DocKindBar()->setCurrentIndex(0);  // 見積書
+    // Row 4 is 印刷書類文３: the 受渡場所 list. 決定 on its fourth entry.
+    EXPECT_TRUE(CallFromRow(dialog, 4, [&](gui::MasterDialog& master) {
+      EXPECT_EQ(master.findChild<QLabel*>(QStringLiteral("kindName"))->text(),
+                "見積書－印刷書類文３");
+      EXPECT_NE(master.findChild<QWidget*>(QStringLiteral("callTab")), nullptr);
+      EXPECT_EQ(master.findChild<QWidget*>(QStringLiteral("editTab")), nullptr);
+      EXPECT_EQ(master.parentWidget(), dialog);
+      ASSERT_EQ(master.ListSheet().MaxRows(), 5);
+      SaveShot(&master, "ini_master_call");
+      master.ListSheet().SetActiveCell(1, 4);
+      ClickIn(master, "ok");
+    }));
+    EXPECT_EQ(texts.Text(ini_col::kText, 4), "受渡場所：配送");
+    // 取消 in the dialog: the row keeps its text.
+    EXPECT_TRUE(CallFromRow(dialog, 2, [&](gui::MasterDialog& master) {
+      EXPECT_EQ(master.findChild<QLabel*>(QStringLiteral("kindName"))->text(),
+                "見積書－印刷書類文１");
+      master.ListSheet().SetActiveCell(1, 1);
+      ClickIn(master, "cancel");
+    }));
+    EXPECT_EQ(texts.Text(ini_col::kText, 2), "下記のとおりお見積申しあげます。");
+    // A double click on the second entry of the title list.
+    EXPECT_TRUE(CallFromRow(dialog, 1, [&](gui::MasterDialog& master) {
+      ASSERT_EQ(master.ListSheet().MaxRows(), 2);
+      SheetView* list = master.View();
+      const QRect cell = list->visualRect(list->IndexOf(1, 2));
+      // A person's double click: the first click makes the row active.
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+      Settle();
+    }));
+    EXPECT_EQ(texts.Text(ini_col::kText, 1), "お見積書");
+    SaveShot(dialog, "ini_after_call");
+    // その他 has no lists: the call's error, no dialog.
+    dialog->DocKindBar()->setCurrentIndex(7);
+    EXPECT_FALSE(CallFromRow(dialog, 3, [](gui::MasterDialog&) {}));
+    EXPECT_EQ(texts.Text(ini_col::kText, 3), "");
+    ClickIn(*dialog, "ok");
+  });
+  ASSERT_EQ(run_->answers.boxes.size(), 1);
+  EXPECT_EQ(run_->answers.Last().title, "■ マスタ呼出 ■");
+  EXPECT_EQ(run_->answers.Last().text, "マスタ呼出する［その他－印刷書類文２］のデータがありません。");
+  EXPECT_EQ(run_->answers.Last().icon, MsgIcon::Error);
+  EXPECT_EQ(Settings().Initial.DocTexts[0][3], "受渡場所：配送");
+  EXPECT_EQ(Settings().Initial.DocTexts[0][1], "下記のとおりお見積申しあげます。");
+  EXPECT_EQ(Settings().Initial.DocTexts[0][0], "お見積書");
+  // Learning (on by default) moved the chosen entry first.
+  EXPECT_EQ(StoredList(214).value(0), "受渡場所：配送");
+  EXPECT_EQ(StoredList(214).size(), 5);
+  EXPECT_EQ(StoredList(211), (QStringList{"お見積書", "御見積書"}));
   Close(main);
 }
 
