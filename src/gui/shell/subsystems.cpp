@@ -28,6 +28,7 @@
 #include "gui/files/find_dialog.h"
 #include "gui/files/group_info_dialog.h"
 #include "gui/files/sort_dialog.h"
+#include "gui/print/print_commands.h"
 #include "gui/shell/gui_shell.h"
 
 namespace lks::gui {
@@ -72,6 +73,8 @@ void InstallSubsystems() {
   RegisterRateCommand();
   // The page totals of the shown document.
   RegisterPageTotalsCommand();
+  // Printing, preview and PDF output.
+  RegisterPrintCommands();
 }
 
 void MountSubsystemScreens(MainWindow* main) {
