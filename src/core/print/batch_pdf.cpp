@@ -29,10 +29,7 @@ namespace lks {
 namespace {
 
 const QStringList& KindNames() {
-  static const QStringList names{
-      QStringLiteral("見積書"), QStringLiteral("注文請書"), QStringLiteral("納品書"),
-      QStringLiteral("請求書"), QStringLiteral("領収書"),   QStringLiteral("注文書"),
-      QStringLiteral("受領書"), QStringLiteral("その他")};
+  static const QStringList names = DocumentTypeNames();
   return names;
 }
 
@@ -146,13 +143,13 @@ QString BatchPdfHelpText() {
       "  --type TYPE     書類の種類: 1～8 または 見積書/注文請書/納品書/請求書/領収書/注文書/受領書/その他\n"
       "  --out FOLDER    ＰＤＦを書き出すフォルダ（なければ作成します）\n"
       "\n"
-      "ファイル名は書類の№と案件名（ファイル名に使えない文字は除きます）+ \".pdf\" です。\n"
+      "ファイル名は書類の№と案件名（ファイル名に使えない文字は除きます。どちらもなければキー）+ \".pdf\" です。\n"
       "データファイルは読むだけで、変更しません。ＰＤＦはウィンドウの「ＰＤＦ出力」と同じ印刷書式で書き出します。\n"
       "終了コード: 0 成功, 1 引数の誤り, 2 データフォルダ・グループ・キーがない,\n"
       "            3 出力フォルダに書き込めない, 4 書類の読込またはＰＤＦの書き出しに失敗\n");
 }
 
-QString SafePdfBaseName(const QString& number, const QString& title) {
+QString SafePdfBaseName(const QString& number, const QString& title, const QString& fallback) {
   const QString name = QString(number.trimmed() + QLatin1Char(' ') + title.trimmed()).trimmed();
   static const QString invalid = QStringLiteral("/\\:*?\"<>|");
   QString safe;
@@ -164,7 +161,7 @@ QString SafePdfBaseName(const QString& number, const QString& title) {
   // Names made of dots only are not file names; trailing dots and blanks are
   // dropped by some file systems.
   while (safe.endsWith(QLatin1Char('.')) || safe.endsWith(QLatin1Char(' '))) safe.chop(1);
-  if (safe.isEmpty()) safe = QStringLiteral("document");
+  if (safe.isEmpty()) return fallback;
   return safe.left(120);
 }
 
@@ -248,7 +245,7 @@ int RunBatchPdf(const BatchPdfOptions& options, QTextStream& out, QTextStream& e
     const QString key = GetCellText(list, list_col::kKey, row);
     list.SetActiveCell(list_col::kTitle, row);
     QString base = SafePdfBaseName(GetCellText(list, list_col::kNumber, row),
-                                   GetCellText(list, list_col::kTitle, row));
+                                   GetCellText(list, list_col::kTitle, row), key);
     // Two documents of the same № and title keep a file each.
     if (usedNames.contains(base)) base += QStringLiteral(" (") + key + QLatin1Char(')');
     usedNames.insert(base);

@@ -35,8 +35,8 @@ QString BatchPdfHelpText();
 
 // A file name from a document's № and title: path separators, characters
 // that no file system takes, control characters and outer blanks removed;
-// "document" when nothing is left.
-QString SafePdfBaseName(const QString& number, const QString& title);
+// fallback (the document's key) when nothing is left.
+QString SafePdfBaseName(const QString& number, const QString& title, const QString& fallback);
 
 // Writes the PDFs, a progress line per file on out, every problem on err.
 int RunBatchPdf(const BatchPdfOptions& options, QTextStream& out, QTextStream& err);

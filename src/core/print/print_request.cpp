@@ -9,11 +9,14 @@
 
 namespace lks {
 
+QStringList DocumentTypeNames() {
+  return {QStringLiteral("見積書"), QStringLiteral("注文請書"), QStringLiteral("納品書"),
+          QStringLiteral("請求書"), QStringLiteral("領収書"),   QStringLiteral("注文書"),
+          QStringLiteral("受領書"), QStringLiteral("その他")};
+}
+
 QStringList PrintOutputNames(const PrintSettings& settings) {
-  return {settings.ListLayout.Name, settings.BudgetLayout.Name, QStringLiteral("見積書"),
-          QStringLiteral("注文請書"), QStringLiteral("納品書"), QStringLiteral("請求書"),
-          QStringLiteral("領収書"), QStringLiteral("注文書"), QStringLiteral("受領書"),
-          QStringLiteral("その他")};
+  return QStringList{settings.ListLayout.Name, settings.BudgetLayout.Name} + DocumentTypeNames();
 }
 
 PrintJob MakePrintJob(int kind, const PrintRangeText& range, bool preview) {

@@ -11,6 +11,9 @@ namespace lks {
 
 class Sheet;
 
+// The eight document types 見積書 .. その他, type n at n - 1.
+QStringList DocumentTypeNames();
+
 // The outputs in the dialog's order: the list, the budget sheet, then the
 // eight document types. Row r (1..10) is OutputKind r - 2.
 QStringList PrintOutputNames(const PrintSettings& settings);

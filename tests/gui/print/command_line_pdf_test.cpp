@@ -210,13 +210,14 @@ TEST(SafePdfBaseName, DropsWhatNoFileSystemTakes) {
   const Case cases[] = {
       {"No.1", "本社工事", "No.1 本社工事"},
       {"", "a/b\\c:d*e?f\"g<h>i|j", "abcdefghij"},
-      {"../..", "", "document"},
-      {"", "..", "document"},
-      {" ", "\t\n", "document"},
+      {"../..", "", "000000000007"},
+      {"", "..", "000000000007"},
+      {" ", "\t\n", "000000000007"},
       {"12", "title. ", "12 title"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(SafePdfBaseName(QString::fromUtf8(c.number), QString::fromUtf8(c.title)), QString::fromUtf8(c.want))
+    EXPECT_EQ(SafePdfBaseName(QString::fromUtf8(c.number), QString::fromUtf8(c.title), QStringLiteral("000000000007")),
+              QString::fromUtf8(c.want))
         << c.title;
 }
 

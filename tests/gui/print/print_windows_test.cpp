@@ -261,6 +261,59 @@ TEST_F(PrintWindowsTest, StoppingThePrintAsksAndPrintsNothing) {
   EXPECT_TRUE(!QFile::exists(printed) || QFile(printed).size() == 0);
 }
 
+TEST_F(PrintWindowsTest, PrintFromThePreviewPrintsTheSameJob) {
+  REQUIRE_PDFTOTEXT();
+  test::FillSampleDocument(Docs(), 1, 30, 10);
+  const QString printed = dir.File(QStringLiteral("from_preview.pdf"));
+  QPrinter& printer = ProgramPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(printed);
+  bool previewSeen = false;
+  WhenModal<PrintDialog>([&](PrintDialog* dialog) {
+    dialog->FirstEdit()->setText(QStringLiteral("2"));
+    WhenModal<PreviewWindow>(
+        [&](PreviewWindow* preview) {
+          EXPECT_EQ(preview->PageCount(), 2);
+          // 印刷(&P) runs "pvn": the printing box with the same range.
+          QTest::mouseClick(preview->findChild<QPushButton*>("print"), Qt::LeftButton);
+          EXPECT_TRUE(QFile::exists(printed));
+          preview->close();
+        },
+        &previewSeen);
+    // A double click on an output decides, as 決定 does.
+    QListWidget* outputs = dialog->Outputs();
+    outputs->setCurrentRow(2);
+    Q_EMIT outputs->itemDoubleClicked(outputs->item(2));
+  });
+  RunCommand(QStringLiteral("prv"));
+  printer.setOutputFileName(QString());
+  EXPECT_TRUE(previewSeen);
+  ASSERT_TRUE(QFile::exists(printed));
+  EXPECT_EQ(PdfText(printed), PdfText(EnginePdf(1, 2, 3)));
+}
+
+TEST_F(PrintWindowsTest, TheListPrintsFromTheDialog) {
+  test::FillSampleDocument(Docs(), 1, 5, 25);
+  Sheet& list = Docs().List();
+  list.SetMaxRows(23);
+  for (int r = 1; r <= 23; ++r) list.SetText(1, r, QStringLiteral("案件%1").arg(r));
+  bool previewSeen = false;
+  WhenModal<PrintDialog>([&](PrintDialog* dialog) {
+    WhenModal<PreviewWindow>(
+        [&](PreviewWindow* preview) {
+          EXPECT_EQ(preview->PageCount(), 3) << "23 documents at 10 a page";
+          EXPECT_EQ(preview->findChild<QLabel*>("position")->text(), "1/3");
+          preview->close();
+        },
+        &previewSeen);
+    dialog->Outputs()->setCurrentRow(0);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("ok"), Qt::LeftButton);
+  });
+  RunCommand(QStringLiteral("prv"));
+  EXPECT_TRUE(previewSeen);
+  EXPECT_TRUE(answerer.boxes.isEmpty());
+}
+
 TEST_F(PrintWindowsTest, ACancelledDialogDoesNothing) {
   test::FillSampleDocument(Docs(), 1, 5, 25);
   bool previewOpened = false;
