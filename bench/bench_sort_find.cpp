@@ -1,8 +1,8 @@
 // Sorting, finding and counting, each beside the bare operation it is built
 // on where a ratio matters:
 // - "srt": the list of 1,200 realistic document files (about 20 KB each)
-//   loaded again in the order of one column, against the bare SELECT of its
-//   list lines with the same ORDER BY, timed in turn in the same loop
+//   loaded again in the order of one column, against the bare SELECT of the
+//   list query with the same ORDER BY, timed in turn in the same loop
 //   (BM_SortListAgainstBareSelect/k, k the sort key: counter "ratio");
 // - the bytes read from the group file to show that list, in every sort
 //   order, with the list index and on the same file without it (as a file
@@ -155,20 +155,22 @@ ListFixture& List() {
 // Sort key k alone (then the creation order), descending for even keys.
 SortLevels LevelsOf(int key) { return {{key, 1, 1}, {key % 2 == 0 ? 2 : 1, 1, 1}}; }
 
-// The bare SELECT of the list lines and keys with the sort order of the
-// screen settings, read row by row; the rows read.
+// The bare SELECT of the list query (the keys and the fields of the list
+// columns) with the sort order of the screen settings, every column of every
+// row read; the rows read.
 int BareSelect() {
-  const QString sql = QStringLiteral("SELECT [qClpAas],[qIdu] FROM TblDoc ORDER BY ") +
-                      BuildOrderBy() + QLatin1Char(';');
   DbHandle h;
-  OpenQuery(CurrentGroupDbPath(), Passwords().dataFiles, sql, OpenMode::ReadShared, false, h);
-  QString text, key;
+  OpenQuery(CurrentGroupDbPath(), Passwords().dataFiles, ListQuerySql(), OpenMode::ReadShared,
+            false, h);
+  Recordset& rs = *h.recordset;
+  const QStringList fields = {"qIdu",   "qAnken", "qOboe1",  "qOboe2",   "lRsl",
+                              "qNbr",   "qNme1",  "qNme2",   "qNme3",    "lDteMit",
+                              "lAamPgeS", "cMnyInc", "cMnyNon", "cMnyTax", "lDteUpd"};
+  QString text;
   int n = 0;
-  for (bool more = h.recordset->MoveFirst(); more && h.recordset->HasCurrent() && n < kDocs;
-       more = h.recordset->MoveNext(), ++n) {
-    h.recordset->Read(QStringLiteral("qClpAas"), text);
-    h.recordset->Read(QStringLiteral("qIdu"), key);
-  }
+  for (bool more = rs.MoveFirst(); more && rs.HasCurrent() && n < kDocs;
+       more = rs.MoveNext(), ++n)
+    for (const QString& f : fields) rs.Read(f, text);
   CloseTable(h, CloseMode::Leave);
   return n;
 }

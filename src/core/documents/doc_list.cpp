@@ -8,6 +8,7 @@
 #include "core/documents/sheet_ops.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
+#include "core/shell/dates.h"
 #include "core/shell/feedback.h"
 #include "core/shell/screens.h"
 #include "core/shell/shell_host.h"
@@ -19,13 +20,14 @@ namespace lks {
 
 namespace {
 
-// Sort keys 2..15 in list column order; any other key is the creation order.
-constexpr std::array<const char*, 14> kSortFields = {
+// The fields of list columns 1..14, in column order; they are sort keys
+// 2..15, and any other key is the creation order.
+constexpr std::array<const char*, 14> kListFields = {
     "qAnken", "qOboe1",   "qOboe2",  "lRsl",    "qNbr",    "qNme1",   "qNme2",
     "qNme3",  "lDteMit", "lAamPgeS", "cMnyInc", "cMnyNon", "cMnyTax", "lDteUpd"};
 
 QString SortField(int key) {
-  if (key >= 2 && key <= 15) return QLatin1String(kSortFields[key - 2]);
+  if (key >= 2 && key <= 15) return QLatin1String(kListFields[key - 2]);
   return QStringLiteral("qIdu");
 }
 
@@ -77,6 +79,45 @@ bool WriteListRow(Database& db, const QString& key, Sheet& list, int row, const 
   return true;
 }
 
+// The stored list line of the record with the key; false on a read error.
+bool ReadStoredLine(Database& db, const QString& key, QString& text) {
+  const std::unique_ptr<QueryRecordset> stored =
+      QueryRecordset::Open(db, QStringLiteral("SELECT [qClpAas] FROM TblDoc WHERE [qIdu]=?;"), {key});
+  return stored && stored->HasCurrent() && IsReadOk(stored->Read(QStringLiteral("qClpAas"), text));
+}
+
+// The list line of the current record as its save composed it, from the
+// fields it saved beside it. False when the fields cannot tell it: the
+// estimate date was no date (the line keeps the text as typed), the file was
+// never saved (its line leaves pages and amounts empty), or the record was not
+// written by a save; its stored line is read then. A read error sets failed.
+bool ComposeListText(Recordset& rs, QString& text, bool& failed) {
+  DocListLine line;
+  qint64 number[7] = {};  // lRsl, lDteMit, lAamPgeS, cMnyInc, cMnyNon, cMnyTax, lDteUpd
+  QString* texts[7] = {&line.title, &line.memo1, &line.memo2, &line.number,
+                       &line.name1, &line.name2, &line.name3};
+  int t = 0, n = 0;
+  for (const char* field : kListFields) {
+    const QString name = QString::fromLatin1(field);
+    const bool isText = field[0] == 'q';
+    if (!IsReadOk(isText ? rs.Read(name, *texts[t++]) : rs.Read(name, number[n++]))) {
+      failed = true;
+      return false;
+    }
+  }
+  const auto [result, estimate, pages, included, excluded, tax, updated] = number;
+  if (estimate == 0 || pages == 0 || updated == 0) return false;
+  line.result = int(result);
+  line.estimateDate = DateNumberToText(int(estimate), 1);
+  line.pages = int(pages);
+  line.totalIncluded = Fixed::FromRaw(included);
+  line.totalExcluded = Fixed::FromRaw(excluded);
+  line.totalTax = Fixed::FromRaw(tax);
+  line.updated = QDate(int(updated / 10000), int(updated / 100 % 100), int(updated % 100));
+  text = BuildListText(line);
+  return true;
+}
+
 // Reads the records into the list sheet; the number of rows written, or -1 on
 // a read error.
 int ReadRows(Database& db, Recordset& rs, Sheet& list) {
@@ -86,12 +127,15 @@ int ReadRows(Database& db, Recordset& rs, Sheet& list) {
        more = rs.MoveNext() && rs.HasCurrent()) {
     ++i;
     CurrentFeedback().Progress(ProgressStep::Advance, 1);
-    QString text;
     QString key;
-    if (!IsReadOk(rs.Read(QStringLiteral("qClpAas"), text)) ||
-        !IsReadOk(rs.Read(QStringLiteral("qIdu"), key)))
+    if (!IsReadOk(rs.Read(QStringLiteral("qIdu"), key))) return -1;
+    QString text;
+    bool failed = false;
+    if (ComposeListText(rs, text, failed)) {
+      WriteClip(list, 1, list_col::kLastShown, i, i, 0, text);
+    } else if (failed || !ReadStoredLine(db, key, text) || !WriteListRow(db, key, list, i, text)) {
       return -1;
-    if (!WriteListRow(db, key, list, i, text)) return -1;
+    }
     SetCellText(list, list_col::kKey, i, key);
   }
   return i;
@@ -115,8 +159,9 @@ QString BuildOrderBy() {
 }
 
 QString ListQuerySql() {
-  return QStringLiteral("SELECT [qClpAas],[qIdu] FROM TblDoc ORDER BY ") + BuildOrderBy() +
-         QLatin1Char(';');
+  QString sql = QStringLiteral("SELECT [qIdu]");
+  for (const char* field : kListFields) sql += QStringLiteral(",[") + QLatin1String(field) + QLatin1Char(']');
+  return sql + QStringLiteral(" FROM TblDoc ORDER BY ") + BuildOrderBy() + QLatin1Char(';');
 }
 
 bool LoadDocList() {

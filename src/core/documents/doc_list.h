@@ -9,12 +9,14 @@ namespace lks {
 // repeats an earlier level is left out.
 QString BuildOrderBy();
 
-// The list query: the list line and the key of every document file, in the
-// sort order of BuildOrderBy.
+// The list query: the key and the fields of the fourteen list columns of every
+// document file, in the sort order of BuildOrderBy. It reads TblDoc's list
+// index alone, never the records.
 QString ListQuerySql();
 
 // "aas": the list text and key of every document file, in the sort order, into
-// the rows of the list sheet, at most MaxDocsPerGroup of them; the last row
+// the rows of the list sheet (each line composed from its fields as its save
+// composed it, or read as stored where the fields cannot tell it), at most MaxDocsPerGroup of them; the last row
 // becomes active. True when the records ended or the limit was reached.
 bool LoadDocList();
 

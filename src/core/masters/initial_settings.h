@@ -29,7 +29,9 @@ struct InitialSettings {
   int SearchMode = 1;          // 1..4: 漢字入力 on/off × あいまい検索 on/off
   bool bEra = false;           // era years (和暦); false = Western years (西暦使用 ticked)
   int lTaxKnd = 1;             // TaxKind 1..7
-  qint64 cTaxRat = 5 * 10000;  // percent, fixed-point: ten-thousandths
+  // Percent, fixed-point (ten-thousandths). A new installation starts at the
+  // current standard rate; a stored rate out of range still reads as 5 %.
+  qint64 cTaxRat = 10 * 10000;
   int lPrf = 1;                // print setting 1..MaxPrintSettings
   int lAamLinS = 20;           // detail lines per page, MinPageLines..MaxPageLines
   bool bNebGen = false;        // 値引額→原価金額 反映
@@ -58,8 +60,11 @@ struct InitialSettings {
   // Thousands separators for quantity, unit prices, amounts, gross rate.
   std::array<bool, 4> ThousandsSeparators = {true, true, true, false};
   // Entry 1 is always 平成 from 1989/01/08; entries 2..5 may hold later eras.
-  std::array<EraEntry, 5> Eras = {EraEntry{19890108, QStringLiteral("平成")}, EraEntry{},
-                                  EraEntry{}, EraEntry{}, EraEntry{}};
+  // A new installation knows 令和 from 2019/05/01, so that dates from then on
+  // never print as 平成３１年 and later; a stored table is read as stored.
+  std::array<EraEntry, 5> Eras = {EraEntry{19890108, QStringLiteral("平成")},
+                                  EraEntry{20190501, QStringLiteral("令和")}, EraEntry{},
+                                  EraEntry{}, EraEntry{}};
   // Reserved: a text and three numbers (checked 1..99, 1..8, 1..2), seven more numbers.
   QString ReservedText;
   std::array<int, 3> ReservedBlockLongs = {1, 8, 1};

@@ -191,9 +191,9 @@ bool CreateTable(Database& db, const TableDef& table) {
 }
 
 IndexDef DocListIndexDef() {
-  return Index("qClpAasIDX", {"qIdu", "qClpAas", "qAnken", "qOboe1", "qOboe2", "lRsl", "qNbr",
-                              "qNme1", "qNme2", "qNme3", "lDteMit", "lAamPgeS", "cMnyInc",
-                              "cMnyNon", "cMnyTax", "lDteUpd"});
+  return Index("qClpAasIDX", {"qIdu", "qAnken", "qOboe1", "qOboe2", "lRsl", "qNbr", "qNme1",
+                              "qNme2", "qNme3", "lDteMit", "lAamPgeS", "cMnyInc", "cMnyNon",
+                              "cMnyTax", "lDteUpd"});
 }
 
 QString CreateDocListIndexSql(const QString& schema) {
@@ -216,8 +216,22 @@ bool EnsureDocListIndex(Database& db, const QString& schema) {
       return false;
     found = st.ColumnInt64(0);
   }
-  // 1: the table without its list index.
-  return found != 1 || db.Exec(CreateDocListIndexSql(schema));
+  if (found == 0) return true;  // no TblDoc
+  if (found == 2) {
+    // An index of an earlier shape (one that also held the list line) is
+    // made again in the present one.
+    QStringList held;
+    Statement st = db.Prepare(QStringLiteral("SELECT name FROM pragma_index_info(?, ?) ORDER BY seqno"));
+    if (!st.IsValid() || !st.Bind(1, DocListIndexDef().name) || !st.Bind(2, schema)) return false;
+    while (st.Next()) held << st.ColumnText(0);
+    if (st.HasFailed()) return false;
+    st = Statement();
+    if (held == DocListIndexDef().fields) return true;
+    if (!db.Exec(QStringLiteral("DROP INDEX ") + QuoteName(schema) + QLatin1Char('.') +
+                 QuoteName(DocListIndexDef().name)))
+      return false;
+  }
+  return db.Exec(CreateDocListIndexSql(schema));
 }
 
 }  // namespace lks

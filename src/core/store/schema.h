@@ -58,17 +58,19 @@ QString CreateTableSql(const TableDef& table);
 // failure.
 bool CreateTable(Database& db, const TableDef& table);
 
-// TblDoc's list index, beside its primary key: the key, the list line and
-// every field the list can be sorted by. The list query reads the index
-// alone, a few hundred bytes per document file, instead of one page of each
-// large record. SQLite keeps it in the same transaction as the record; no
+// TblDoc's list index, beside its primary key: the key and the fourteen
+// fields of the list columns, which are also the fields the list can be
+// sorted by. The list query reads the index alone, under two hundred bytes
+// per document file, instead of one page of each large record; the list
+// lines are composed from those fields as a save composes them. SQLite keeps it in the same transaction as the record; no
 // reader or writer depends on it (its text fields compare as plain text, so a
 // connection without the Japanese collation can still write the table).
 IndexDef DocListIndexDef();
 QString CreateDocListIndexSql(const QString& schema);
 
-// Gives a file written before the list index existed its list index; nothing
-// for a file without TblDoc or one that has it. Runs inside the caller's
+// Gives a file written before the list index existed its list index, and
+// makes an index of an earlier shape (one that also held the list line) again
+// in the present one; nothing for a file without TblDoc or one that has it. Runs inside the caller's
 // write transaction. False (store error set) on failure.
 bool EnsureDocListIndex(Database& db, const QString& schema);
 

@@ -11,7 +11,6 @@
 #include "core/documents/document_links.h"
 #include "core/shell/answerer.h"
 #include "core/shell/feedback.h"
-#include "core/shell/messages.h"
 #include "core/shell/screens.h"
 #include "gui/shell/window_helpers.h"
 
@@ -114,20 +113,7 @@ void MemoEditorDialog::Confirm() {
 bool MemoEditorDialog::Changed() const { return text_->toPlainText() != openingText_; }
 
 void MemoEditorDialog::reject() {
-  if (!Changed()) {
-    QDialog::reject();
-    return;
-  }
-  switch (AskKeepChanges(kSubject)) {
-    case MsgAnswer::Yes:
-      Confirm();
-      break;
-    case MsgAnswer::No:
-      QDialog::reject();
-      break;
-    default:
-      break;  // stays open
-  }
+  CloseEditingDialog(Changed(), kSubject, [this] { Confirm(); }, [this] { QDialog::reject(); });
 }
 
 void InstallMemoEditorDialog() {

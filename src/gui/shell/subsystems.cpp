@@ -28,6 +28,7 @@
 #include "gui/files/find_dialog.h"
 #include "gui/files/group_info_dialog.h"
 #include "gui/files/sort_dialog.h"
+#include "gui/masters/initial_settings_dialog.h"
 #include "gui/print/print_commands.h"
 #include "gui/shell/gui_shell.h"
 
@@ -73,6 +74,8 @@ void InstallSubsystems() {
   RegisterRateCommand();
   // The page totals of the shown document.
   RegisterPageTotalsCommand();
+  // The initial settings screen.
+  RegisterInitialSettingsCommand();
   // Printing, preview and PDF output.
   RegisterPrintCommands();
 }

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "core/shell/messages.h"
 #include "core/shell/screens.h"
 
 namespace lks {
@@ -270,6 +271,21 @@ QPushButton* AddDecisionButtons(QBoxLayout* layout, QDialog* dialog, const QStri
   QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
   QObject::connect(help, &QPushButton::clicked, dialog, [helpCode] { ShowHelp(helpCode); });
   return ok;
+}
+
+void CloseEditingDialog(bool changed, const QString& subject, const std::function<void()>& keep,
+                        const std::function<void()>& drop) {
+  if (!changed) return drop();
+  switch (AskKeepChanges(subject)) {
+    case MsgAnswer::Yes:
+      keep();
+      break;
+    case MsgAnswer::No:
+      drop();
+      break;
+    default:
+      break;  // stays open
+  }
 }
 
 }  // namespace lks

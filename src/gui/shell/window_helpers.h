@@ -5,6 +5,7 @@
 // ignored: a null widget is simply left alone.
 #include <QColor>
 #include <QString>
+#include <functional>
 
 #include "core/shell/feedback.h"
 
@@ -53,6 +54,12 @@ QPushButton* AddDialogButton(QBoxLayout* row, const QString& name, const QString
 // dialog's content, at its right: 取消 rejects the dialog, ヘルプ shows the
 // help page of helpCode. 決定 is returned for the caller to connect.
 QPushButton* AddDecisionButtons(QBoxLayout* layout, QDialog* dialog, const QString& helpCode);
+
+// Closing an editing dialog (its close box or Esc): without a change it
+// drops at once; after a change AskKeepChanges(subject) decides: Yes runs
+// keep (the dialog's 決定), No drops, Cancel leaves the dialog open.
+void CloseEditingDialog(bool changed, const QString& subject, const std::function<void()>& keep,
+                        const std::function<void()>& drop);
 
 // Colours of status labels.
 inline const QColor kBusyBack{0xFF, 0xD0, 0xFF};

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/calc/detail_row_ops.h"
+#include "core/documents/document_links.h"
+#include "core/files/doc_operations.h"
+#include "core/files/find_text.h"
 #include "core/masters/categories_table.h"
+#include "core/masters/master_lists.h"
 #include "core/masters/settings_files.h"
 #include "core/masters/styles_table.h"
 #include "core/print/print_settings.h"
@@ -19,6 +24,15 @@ TEST(ApplyDefaults, EverySettingNameStyleAndPrintSettingGetsItsDefault) {
   CompanyStyles().clear();
   CurrentPrintSettings().qFntNme = QStringLiteral("ＭＳ 明朝");
   CurrentPrintSettings().DocLayouts[15].Name.clear();
+  DetailRowClipboard().rows = {{"+", "品名"}};
+  SelectedDocs().SelectedRows = {3};
+  SelectedDocs().SelectedKeys = {"000000000003"};
+  CurrentFind() = {QStringLiteral("配管"), true};
+  Master().Kind = 301;
+  Master().Confirmed = true;
+  Master().ChosenClip = QStringLiteral("\t品名");
+  Calendar().dateText = QStringLiteral("2024/06/15");
+  Calendar().confirmed = true;
 
   ApplyDefaults();
 
@@ -32,4 +46,14 @@ TEST(ApplyDefaults, EverySettingNameStyleAndPrintSettingGetsItsDefault) {
   EXPECT_EQ(CompanyStyles(), DefaultCompanyStyles(10));
   EXPECT_EQ(CurrentPrintSettings(), DefaultPrintSettings());
   EXPECT_EQ(CurrentPrintSettings().DocLayouts[15].Name, "＜印刷書式１６＞");
+  EXPECT_TRUE(DetailRowClipboard().IsEmpty());
+  EXPECT_TRUE(SelectedDocs().SelectedRows.isEmpty());
+  EXPECT_TRUE(SelectedDocs().SelectedKeys.isEmpty());
+  EXPECT_TRUE(CurrentFind().text.isEmpty());
+  EXPECT_FALSE(CurrentFind().fuzzy);
+  EXPECT_EQ(Master().Kind, 0);
+  EXPECT_FALSE(Master().Confirmed);
+  EXPECT_TRUE(Master().ChosenClip.isEmpty());
+  EXPECT_TRUE(Calendar().dateText.isEmpty());
+  EXPECT_FALSE(Calendar().confirmed);
 }

@@ -37,7 +37,7 @@ TEST_F(InitialSettingsTest, DefaultsAreWrittenAtTheirOffsets) {
       {4, "01000000"},                     // start screen 書式設定
       {12, "0000"},                        // bEra false: Western years
       {14, "01000000"},                    // lTaxKnd
-      {18, "50c3000000000000"},            // cTaxRat 5 %
+      {18, "a086010000000000"},            // cTaxRat 10 %, the current standard rate
       {26, "01000000"},                    // lPrf
       {30, "14000000"},                    // lAamLinS 20
       {34, "0000ffff"},                    // bNebGen false, bNebAra true
@@ -51,8 +51,10 @@ TEST_F(InitialSettingsTest, DefaultsAreWrittenAtTheirOffsets) {
       {4550, "00000000ffffffffffffffff"},  // kanji input
       {4562, "0200000001000000010000000200000003000000"},  // digits
       {4582, "ffffffffffff0000"},                          // separators
-      {4590, "bc7f2f0100000000"},                          // era 1 19890108, era 2 unused
+      {4590, "bc7f2f0125153401"},                          // era 1 19890108, era 2 20190501
+      {4598, "00000000"},                                  // era 3 unused
       {4610, "95bd90ac202020202020202020202020"},          // 平成
+      {4626, "97df9861202020202020202020202020"},          // 令和
       {5170, "010000000800000001000000"},                  // reserved block numbers
       {5182, "04000000050000000600000007000000"},
       {5206, "0a00000001000000"},  // last reserved number 10, DetailTotalOrder 1
@@ -75,6 +77,18 @@ TEST_F(InitialSettingsTest, DefaultDocumentTexts) {
   for (const QString& line : s.DocTexts[7]) EXPECT_TRUE(line.isEmpty());
   EXPECT_EQ(s.DetailColumnNames[14], QStringLiteral("粗利率(%)"));
   EXPECT_EQ(s.Eras[0], (EraEntry{19890108, QStringLiteral("平成")}));
+  EXPECT_EQ(s.Eras[1], (EraEntry{20190501, QStringLiteral("令和")}));
+  EXPECT_EQ(s.Eras[2], EraEntry{});
+}
+
+TEST_F(InitialSettingsTest, AStoredEraTableWithoutASecondEraIsReadAsStored) {
+  QByteArray r = EncodeInitialSettings(InitialSettings{});
+  r.replace(4594, 4, Hex("00000000"));
+  r.replace(4626, 16, QByteArray(16, ' '));
+  QStringList replaced;
+  const InitialSettings s = DecodeInitialSettings(r, &replaced);
+  EXPECT_EQ(s.Eras[1], EraEntry{});
+  EXPECT_TRUE(replaced.isEmpty()) << replaced.join(u',').toStdString();
 }
 
 TEST_F(InitialSettingsTest, ValuesPlacedAtTheirOffsetsReadBackAndWriteBackByteForByte) {

@@ -96,6 +96,30 @@ TEST_F(SettingsFilesTest, PrintedDatesUseTheEraTableAndBlankTextOfTheSettings) {
   EXPECT_EQ(FormatPrintDate(QStringLiteral(" "), true), QStringLiteral("令和　年　月　日"));
 }
 
+TEST_F(SettingsFilesTest, TodayPrintsInTheReiwaFormWithTheDefaultEraTable) {
+  env.SetNow(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+  struct Case {
+    const char* date;
+    const char* printed;
+  } const cases[] = {
+      {"now", "令和8年 12月 13日"},         // today
+      {"2019/04/30", "平成31年 4月 30日"},  // the last day of 平成
+      {"2019/05/01", "令和元年 5月 1日"},
+      {"2020/01/01", "令和2年 1月 1日"},
+      {"1989/01/08", "平成元年 1月 8日"},
+      {"1989/01/07", "1989年 1月 7日"},  // before every era of the table
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatPrintDate(QString::fromUtf8(c.date), false), QString::fromUtf8(c.printed))
+        << c.date;
+  // A fresh installation writes the table into lks50x.dt1 and reads it back.
+  ASSERT_TRUE(WriteInitialSettings());
+  ApplySettingsDefaults();
+  Settings().Initial.Eras[1] = {};
+  ASSERT_TRUE(ReadInitialSettings());
+  EXPECT_EQ(FormatPrintDate(QStringLiteral("now"), false), QStringLiteral("令和8年 12月 13日"));
+}
+
 TEST_F(SettingsFilesTest, AFailedReadAsksWithTheFileErrorBoxUntilGivenUp) {
   ASSERT_TRUE(QDir().mkpath(Dt1()));  // a folder where the file should be
   answers.Answer(MsgAnswer::Yes);

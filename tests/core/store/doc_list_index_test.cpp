@@ -1,4 +1,5 @@
-// TblDoc's list index: made with every group file, gained by an older file
+// TblDoc's list index: made with every group file, gained (or made again in
+// its present shape) by an older file
 // with its first write, kept by SQLite with every change of the records, and
 // needing nothing of a writer that the table itself does not.
 #include <gtest/gtest.h>
@@ -32,9 +33,32 @@ qint64 IndexMismatches(const QString& path) {
   auto db = Database::OpenExisting(path);
   if (!db) return -1;
   Statement st = db->Prepare(QStringLiteral(
-      "SELECT count(*) FROM (SELECT qIdu, qClpAas, qAnken, lDteMit FROM TblDoc NOT INDEXED "
-      "EXCEPT SELECT qIdu, qClpAas, qAnken, lDteMit FROM TblDoc INDEXED BY qClpAasIDX)"));
+      "SELECT count(*) FROM (SELECT qIdu, qAnken, lDteMit, cMnyInc FROM TblDoc NOT INDEXED "
+      "EXCEPT SELECT qIdu, qAnken, lDteMit, cMnyInc FROM TblDoc INDEXED BY qClpAasIDX)"));
   return st.IsValid() && st.Next() ? st.ColumnInt64(0) : -1;
+}
+
+// The fields the list index holds, in order.
+QStringList ListIndexFields(const QString& path) {
+  auto db = Database::OpenExisting(path);
+  QStringList fields;
+  if (!db) return fields;
+  Statement st = db->Prepare(
+      QStringLiteral("SELECT name FROM pragma_index_info('qClpAasIDX') ORDER BY seqno"));
+  while (st.IsValid() && st.Next()) fields << st.ColumnText(0);
+  return fields;
+}
+
+// Gives the file the list index of the earlier shape, which also held the
+// list line.
+bool MakeEarlierListIndex(const QString& path) {
+  auto db = Database::OpenExisting(path);
+  return db && db->Exec(QStringLiteral("DROP INDEX qClpAasIDX")) &&
+         db->Exec(QStringLiteral(
+             "CREATE INDEX qClpAasIDX ON TblDoc (qIdu COLLATE BINARY, qClpAas COLLATE BINARY, "
+             "qAnken COLLATE BINARY, qOboe1 COLLATE BINARY, qOboe2 COLLATE BINARY, lRsl, "
+             "qNbr COLLATE BINARY, qNme1 COLLATE BINARY, qNme2 COLLATE BINARY, "
+             "qNme3 COLLATE BINARY, lDteMit, lAamPgeS, cMnyInc, cMnyNon, cMnyTax, lDteUpd)"));
 }
 
 class DocListIndexTest : public ::testing::Test {
@@ -75,6 +99,43 @@ TEST_F(DocListIndexTest, AnOlderFileGainsItWithItsFirstWriteNotWithARead) {
   EXPECT_TRUE(HasListIndex(folder.Group(1)));
   EXPECT_EQ(IndexMismatches(folder.Group(1)), 0);
   EXPECT_EQ(IntegrityCheck(folder.Group(1)), "ok");
+}
+
+TEST_F(DocListIndexTest, ItHoldsTheKeyAndTheListFieldsButNotTheListLine) {
+  ASSERT_TRUE(CreateDataFile(1));
+  EXPECT_EQ(ListIndexFields(folder.Group(1)),
+            QStringList({"qIdu", "qAnken", "qOboe1", "qOboe2", "lRsl", "qNbr", "qNme1", "qNme2",
+                         "qNme3", "lDteMit", "lAamPgeS", "cMnyInc", "cMnyNon", "cMnyTax",
+                         "lDteUpd"}));
+}
+
+TEST_F(DocListIndexTest, AnIndexOfTheEarlierShapeIsMadeAgainWithTheFirstWrite) {
+  ASSERT_TRUE(CreateDataFile(1));
+  ASSERT_TRUE(AddDocs(folder.Group(1), 1, 30, 3));
+  ASSERT_TRUE(MakeEarlierListIndex(folder.Group(1)));
+  const QStringList earlier = ListIndexFields(folder.Group(1));
+  ASSERT_EQ(earlier.size(), 16);
+  DbHandle h;
+  ASSERT_TRUE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc", OpenMode::ReadShared,
+                        false, h));
+  CloseTable(h, CloseMode::Leave);
+  EXPECT_EQ(ListIndexFields(folder.Group(1)), earlier);
+  ASSERT_TRUE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc",
+                        OpenMode::WriteExclusive, true, h));
+  CloseTable(h, CloseMode::Rollback);
+  EXPECT_EQ(ListIndexFields(folder.Group(1)), earlier);  // rolled back with the write
+  ASSERT_TRUE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc",
+                        OpenMode::WriteExclusive, true, h));
+  ASSERT_TRUE(CloseTable(h, CloseMode::Commit));
+  EXPECT_EQ(ListIndexFields(folder.Group(1)), DocListIndexDef().fields);
+  EXPECT_FALSE(ListIndexFields(folder.Group(1)).contains(QStringLiteral("qClpAas")));
+  EXPECT_EQ(IndexMismatches(folder.Group(1)), 0);
+  EXPECT_EQ(IntegrityCheck(folder.Group(1)), "ok");
+  // A later write leaves the present shape as it is.
+  ASSERT_TRUE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc",
+                        OpenMode::WriteExclusive, true, h));
+  ASSERT_TRUE(CloseTable(h, CloseMode::Commit));
+  EXPECT_EQ(ListIndexFields(folder.Group(1)), DocListIndexDef().fields);
 }
 
 TEST_F(DocListIndexTest, TransfersKeepItExactInBothFiles) {

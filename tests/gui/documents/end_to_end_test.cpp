@@ -154,8 +154,8 @@ TEST_F(EndToEndTest, AFirstDayFromAnEmptyFolderToAReloadedDocument) {
 
   Trigger(main, "tbr_sve");
   EXPECT_FALSE(App().DocModified);
-  // A new document is 内税 (rounded half up) at 5 %: 3,000 holds 143 of tax.
-  EXPECT_EQ(ListCells(list_col::kTotalWithTax, list_col::kTax), "3,000\t2,857\t143");
+  // A new document is 内税 (rounded half up) at 10 %: 3,000 holds 273 of tax.
+  EXPECT_EQ(ListCells(list_col::kTotalWithTax, list_col::kTax), "3,000\t2,727\t273");
   Close(main);
 
   main = Enter();
@@ -164,7 +164,7 @@ TEST_F(EndToEndTest, AFirstDayFromAnEmptyFolderToAReloadedDocument) {
   ASSERT_EQ(Docs().List().MaxRows(), 1);
   EXPECT_EQ(GetCellText(Docs().List(), list_col::kKey, 1), key);
   EXPECT_TRUE(ProgramScreens()->View(QStringLiteral("aas"))->isVisible());
-  EXPECT_EQ(ListCells(list_col::kTotalWithTax, list_col::kTax), "3,000\t2,857\t143");
+  EXPECT_EQ(ListCells(list_col::kTotalWithTax, list_col::kTax), "3,000\t2,727\t273");
   QTest::keyClick(main, Qt::Key_F12, Qt::ControlModifier);
   ASSERT_EQ(main->ShownScreen(), "aam");
   view = ProgramScreens()->View(QStringLiteral("aam"));
@@ -207,9 +207,9 @@ TEST_F(EndToEndTest, AnAmountOfFifteenDigitsIsShownAndCountedInTheTotals) {
 
   Trigger(main, "tbr_sve");
   EXPECT_TRUE(run_->answers.boxes.size() == 1) << "only the first start's question";
-  // 内税 at 5 %: the tax of 100 000 000 000 005 is 4 761 904 761 905.
+  // 内税 at 10 %: the tax of 100 000 000 000 005 is 9 090 909 090 910.
   EXPECT_EQ(ListCells(list_col::kTotalWithTax, list_col::kTax),
-            "100,000,000,000,005\t95,238,095,238,100\t4,761,904,761,905");
+            "100,000,000,000,005\t90,909,090,909,095\t9,090,909,090,910");
   Close(main);
 }
 
