@@ -1,6 +1,7 @@
 #include "gui/print/preview_window.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -150,6 +151,7 @@ PreviewWindow::PreviewWindow(const PrintJob& job, const PrintSnapshot& snapshot,
   scroll_->setBackgroundRole(QPalette::Dark);
   view_ = new PreviewPage(scroll_);
   scroll_->setWidget(view_);
+  scroll_->viewport()->installEventFilter(this);
   layout->addWidget(scroll_, 1);
 
   const int jump = Settings().Initial.PreviewJumpStep;
@@ -215,9 +217,11 @@ void PreviewWindow::UpdatePage() {
                      QString::number(PageCount()));
 }
 
-void PreviewWindow::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  if (zoom_->currentIndex() == 0) UpdatePage();
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scroll_->viewport() && event->type() == QEvent::Resize &&
+      zoom_->currentIndex() == 0)
+    UpdatePage();
+  return QDialog::eventFilter(watched, event);
 }
 
 void PreviewWindow::PrintJobAgain() {

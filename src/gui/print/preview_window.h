@@ -42,7 +42,9 @@ class PreviewWindow : public QDialog {
   void done(int result) override;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  // 頁全体 follows the size of the visible area, which the layout settles
+  // only after the window's own resize, so the area itself is watched.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void UpdatePage();

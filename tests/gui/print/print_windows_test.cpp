@@ -4,6 +4,7 @@
 // writes a PDF file.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,6 +142,18 @@ TEST_F(PrintWindowsTest, PreviewShowsThePagesAndWritesThePdfTheEngineWrites) {
               EXPECT_EQ(zoom->count(), 9);
               EXPECT_EQ(zoom->itemText(8), " 200%");
               EXPECT_EQ(zoom->currentIndex(), 0);
+              // 頁全体 fits the page to the area the window shows: it
+              // fills the area in one direction and overflows in neither.
+              auto* surface = preview->findChild<QWidget*>("surface");
+              auto* page = preview->findChild<QWidget*>("page");
+              const QSize area = static_cast<QAbstractScrollArea*>(surface)->viewport()->size();
+              EXPECT_LE(page->width(), area.width());
+              EXPECT_LE(page->height(), area.height());
+              EXPECT_GE(std::max(double(page->width()) / area.width(),
+                                 double(page->height()) / area.height()),
+                        0.9)
+                  << "page " << page->width() << "x" << page->height() << " in area "
+                  << area.width() << "x" << area.height();
               test::SaveShot(preview, QStringLiteral("preview_whole_page"));
               zoom->setCurrentIndex(5);
               const double hundred = preview->Scale();
