@@ -44,23 +44,38 @@ QPageLayout PainterSurface::PageLayout() const {
 bool PainterSurface::StartDocument() {
   ok_ = true;
   pages_ = 0;
-  device_ = OpenDevice();
-  if (!device_ || !painter_.begin(device_)) {
+  metrics_.reset();
+  qfont_ = PrintFont(font_.name, font_.size, font_.bold, font_.italic, font_.underline);
+  if (!BeginPainter(OpenDevice())) {
     ok_ = false;
     device_ = nullptr;
     return false;
   }
-  unitsPerMm_ = device_->logicalDpiX() / 25.4;
   pages_ = 1;
-  metrics_.reset();
-  qfont_ = PrintFont(font_.name, font_.size, font_.bold, font_.italic, font_.underline);
+  return true;
+}
+
+bool PainterSurface::BeginPainter(QPaintDevice* device) {
+  device_ = device;
+  if (!device_ || !painter_.begin(device_)) return false;
+  unitsPerMm_ = device_->logicalDpiX() / 25.4;
   painter_.setFont(qfont_);
+  painter_.setPen(pen_);
+  painter_.setBrush(brush_);
   painter_.setRenderHint(QPainter::Antialiasing, false);
   return true;
 }
 
 bool PainterSurface::NewPage() {
-  if (!device_ || !device_->newPage()) {
+  bool next = false;
+  if (device_ && DevicePerPage()) {
+    painter_.end();
+    next = BeginPainter(NextPageDevice());
+    metrics_.reset();
+  } else if (device_) {
+    next = static_cast<QPagedPaintDevice*>(device_)->newPage();
+  }
+  if (!next) {
     ok_ = false;
     return false;
   }
@@ -169,7 +184,7 @@ bool PainterSurface::DrawPicture(const QString& path, double x, double y) {
 PdfSurface::PdfSurface(QString path) : path_(std::move(path)) {}
 PdfSurface::~PdfSurface() { DiscardDocument(); }
 
-QPagedPaintDevice* PdfSurface::OpenDevice() {
+QPaintDevice* PdfSurface::OpenDevice() {
   bytes_.clear();
   buffer_ = std::make_unique<QBuffer>(&bytes_);
   if (!buffer_->open(QIODevice::WriteOnly)) return nullptr;

@@ -11,6 +11,7 @@
 
 #include "core/print/print_surface.h"
 
+class QPaintDevice;
 class QPagedPaintDevice;
 class QBuffer;
 class QPdfWriter;
@@ -63,7 +64,13 @@ class PainterSurface : public PrintSurface {
 
  protected:
   // The device to paint on, with PageLayout() applied; nullptr on failure.
-  virtual QPagedPaintDevice* OpenDevice() = 0;
+  virtual QPaintDevice* OpenDevice() = 0;
+  // For a surface that paints every page on a device of its own: called
+  // after the painter has left the finished page, returns the next page's
+  // device (nullptr on failure). Paged devices return nullptr from
+  // DevicePerPage() and get newPage() instead.
+  virtual bool DevicePerPage() const { return false; }
+  virtual QPaintDevice* NextPageDevice() { return nullptr; }
   // After the painter has ended: keep (write out) or drop what was drawn.
   virtual bool CloseDevice(bool keep) = 0;
   // While the painter is still active: the drawn pages are to be thrown away.
@@ -72,10 +79,11 @@ class PainterSurface : public PrintSurface {
 
  private:
   double Px(double mm) const { return mm * unitsPerMm_; }
+  bool BeginPainter(QPaintDevice* device);
   QColor Shown(const QColor& color) const;
 
   QPainter painter_;
-  QPagedPaintDevice* device_ = nullptr;
+  QPaintDevice* device_ = nullptr;
   double unitsPerMm_ = 1;
   QString documentName_;
   bool color_ = true;
@@ -103,7 +111,7 @@ class PdfSurface final : public PainterSurface {
   const QString& Path() const { return path_; }
 
  protected:
-  QPagedPaintDevice* OpenDevice() override;
+  QPaintDevice* OpenDevice() override;
   bool CloseDevice(bool keep) override;
 
  private:

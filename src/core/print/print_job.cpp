@@ -7,6 +7,7 @@
 #include "core/documents/sheet_ops.h"
 #include "core/masters/settings_files.h"
 #include "core/print/doc_printer.h"
+#include "core/print/list_printer.h"
 #include "core/print/print_drawing.h"
 #include "core/print/print_options.h"
 #include "core/print/print_surface.h"
@@ -99,6 +100,8 @@ bool RunPrintJob(PrintJob& job, PrintSurface& surface, const PrintSnapshot& snap
 
   PrintRun run;
   if (!PreparePrintRun(job, snapshot, sheets, run)) return false;
+  // A list range that starts beyond the last list row: no pages, no warning.
+  if (job.kind == kOutputList && run.expectedPages <= 0) return true;
   if (snapshot.useLayoutPaper) {
     const PaperSpec paper = PaperOf(run.paper);
     surface.SetOrientation(paper.landscape);
@@ -120,8 +123,10 @@ bool RunPrintJob(PrintJob& job, PrintSurface& surface, const PrintSnapshot& snap
   bool composed = false;
   if (job.kind >= 1 && job.kind <= doc_kind::kCount)
     composed = PrintDocument(drawing, job, run, snapshot, sheets, items);
-  // The document list and the budget sheet have their own composition;
-  // without it nothing is produced.
+  else if (job.kind == kOutputList)
+    composed = PrintDocList(drawing, job, run, snapshot, sheets, items);
+  else if (job.kind == kOutputBudget)
+    composed = PrintBudgetSheet(drawing, job, run, snapshot, sheets, items);
   composed = composed && job.continueRun && surface.Ok();
   if (!composed) {
     surface.DiscardDocument();

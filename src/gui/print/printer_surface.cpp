@@ -1,8 +1,10 @@
 #include "gui/print/printer_surface.h"
 
+#include <QFile>
+
 namespace lks::gui {
 
-QPagedPaintDevice* PrinterSurface::OpenDevice() {
+QPaintDevice* PrinterSurface::OpenDevice() {
   printer_.setDocName(DocumentName());
   printer_.setCopyCount(Copies());
   printer_.setColorMode(ColorMode() ? QPrinter::Color : QPrinter::GrayScale);
@@ -14,7 +16,10 @@ QPagedPaintDevice* PrinterSurface::OpenDevice() {
 }
 
 bool PrinterSurface::CloseDevice(bool keep) {
-  (void)keep;  // the printer's job was ended by the painter or aborted before
+  // The printer's job was ended by the painter or aborted before. A printer
+  // writing a file leaves the pages written so far behind when aborted:
+  // a stopped run produces no pages, so that file goes.
+  if (!keep && !printer_.outputFileName().isEmpty()) QFile::remove(printer_.outputFileName());
   return printer_.printerState() != QPrinter::Error;
 }
 

@@ -15,7 +15,7 @@ class PrinterSurface final : public PainterSurface {
   ~PrinterSurface() override { DiscardDocument(); }
 
  protected:
-  QPagedPaintDevice* OpenDevice() override;
+  QPaintDevice* OpenDevice() override;
   bool CloseDevice(bool keep) override;
   void AbortDevice() override { printer_.abort(); }
 

@@ -33,6 +33,7 @@
 #include "gui/files/sort_dialog.h"
 #include "gui/masters/initial_settings_dialog.h"
 #include "gui/masters/master_dialog.h"
+#include "gui/print/print_commands.h"
 #include "gui/shell/gui_shell.h"
 
 namespace lks::gui {
@@ -82,6 +83,8 @@ void InstallSubsystems() {
   // Masters: call, register and edit, with the master dialog.
   RegisterMasterCommands();
   InstallMasterDialog();
+  // Printing, preview and PDF output.
+  RegisterPrintCommands();
 }
 
 void MountSubsystemScreens(MainWindow* main) {

@@ -1,0 +1,225 @@
+// The command-line PDF mode of the real program (build/src/lks50 --pdf): one
+// PDF per document of a group, equal in text to what ＰＤＦ出力 of the
+// preview window writes; the error cases exit non-zero and leave the data
+// files as they were.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "core/documents/data_dispatch.h"
+#include "core/documents/doc_list.h"
+#include "core/documents/doc_load.h"
+#include "core/documents/doc_record.h"
+#include "core/documents/doc_save.h"
+#include "core/documents/document_sheets.h"
+#include "core/documents/sheet_layout.h"
+#include "core/documents/sheet_ops.h"
+#include "core/masters/apply_defaults.h"
+#include "core/masters/settings_files.h"
+#include "core/print/batch_pdf.h"
+#include "core/print/print_request.h"
+#include "core/shell/app_state.h"
+#include "core/store/data_files.h"
+#include "gui/print/preview_window.h"
+#include "support/pdf_tools.h"
+#include "support/qt_printers.h"
+#include "support/recording_feedback.h"
+#include "support/sample_document.h"
+#include "support/scripted_answerer.h"
+#include "support/temp_folder.h"
+
+namespace lks::test {
+namespace {
+
+struct ProcessResult {
+  int exitCode = -1;
+  QString out, err;
+};
+
+class CommandLinePdfTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (PdfTool("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    InitLimitsAndTables();
+    ApplyDefaults();
+    App().DataFolder = data.Path();
+    RebuildDataFilePaths();
+    App().CurrentGroup = 2;
+    ASSERT_TRUE(CreateDataFile(0));
+    ASSERT_TRUE(CreateDataFile(2));
+    if (!HasLoader(QStringLiteral("aax"))) InstallDataSubsystem();
+    // Three documents of group 2; the last title holds characters no file
+    // name takes.
+    const QStringList titles{QStringLiteral("本社空調更新工事"), QStringLiteral("倉庫照明ＬＥＤ化"),
+                             QStringLiteral("配管/修理:A*B?\"<1>|")};
+    for (int i = 0; i < titles.size(); ++i) {
+      const NewDocRecord record = CreateDocRecord();
+      ASSERT_TRUE(record.ok);
+      keys.append(record.key);
+      FillSampleDocument(Docs(), 1, 10 + 10 * i, 10);
+      SetCellText(Docs().Format(), FormatRow::kValueCol, FormatRow::kTitle, titles[i]);
+      SetCellText(Docs().Customer(), 1, customer_row::kNumber, QStringLiteral("No.%1").arg(101 + i));
+      ASSERT_TRUE(LoadDocList());
+      Sheet& list = Docs().List();
+      for (int row = 1; row <= list.MaxRows(); ++row)
+        if (GetCellText(list, list_col::kKey, row) == record.key) list.SetActiveCell(1, row);
+      ASSERT_TRUE(SaveDocFromSheets());
+    }
+    for (int i = 0; i <= 2; ++i) hashes.append(Hash(App().DataFilePaths[i]));
+  }
+  void TearDown() override {
+    ApplySettingsDefaults();
+    Docs().SetUp();
+  }
+  static QByteArray Hash(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+  }
+  void ExpectDataUntouched() {
+    EXPECT_EQ(Hash(App().DataFilePaths[0]), hashes[0]);
+    EXPECT_EQ(Hash(App().DataFilePaths[2]), hashes[2]);
+    EXPECT_FALSE(QFile::exists(App().DataFilePaths[2] + QStringLiteral("-journal")));
+  }
+  ProcessResult Run(const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.Path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.File(QStringLiteral(".config")));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the mode needs no display of its own
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(LKS_BINARY_DIR "/src/lks50"), args);
+    ProcessResult r;
+    if (!p.waitForFinished(120000)) return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+  }
+  QStringList Base() const {
+    return {QStringLiteral("--pdf"), QStringLiteral("--data"), data.Path(), QStringLiteral("--group"),
+            QStringLiteral("2")};
+  }
+  // What ＰＤＦ出力 of the preview window writes for the document.
+  QString PreviewPdf(const QString& key, int kind) {
+    Sheet& list = Docs().List();
+    EXPECT_TRUE(LoadDocList());
+    for (int row = 1; row <= list.MaxRows(); ++row)
+      if (GetCellText(list, list_col::kKey, row) == key) list.SetActiveCell(1, row);
+    EXPECT_TRUE(LoadDocIntoSheets());
+    PrepareLoadedDoc(Docs());
+    PrintJob job = MakePrintJob(kind, PrintRangeText{}, true);
+    SetJobLayout(job, CurrentPrintSettings(), Docs().Format());
+    gui::PreviewWindow preview(job, TakePrintSnapshot());
+    const QString path = home.File(key + QStringLiteral(".pdf"));
+    answerer.AnswerFile(path);
+    preview.WritePdf();
+    return path;
+  }
+
+  TempFolder data, out, home;
+  QStringList keys;
+  QList<QByteArray> hashes;
+  ScriptedAnswerer answerer;
+  RecordingFeedback feedback;
+};
+
+TEST_F(CommandLinePdfTest, AllDocumentsOfAGroupEqualTheirPdfOutputOfThePreview) {
+  const ProcessResult r = Run(Base() + QStringList{QStringLiteral("--all"), QStringLiteral("--type"),
+                                                   QStringLiteral("請求書"), QStringLiteral("--out"),
+                                                   out.File(QStringLiteral("pdf"))});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out.count(QLatin1Char('\n')), 3) << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains(QStringLiteral("[3/3]")));
+  const QStringList names{QStringLiteral("No.101 本社空調更新工事.pdf"), QStringLiteral("No.102 倉庫照明ＬＥＤ化.pdf"),
+                          QStringLiteral("No.103 配管修理AB1.pdf")};
+  for (int i = 0; i < 3; ++i) {
+    const QString path = out.File(QStringLiteral("pdf/") + names[i]);
+    ASSERT_TRUE(QFile::exists(path)) << names[i].toStdString() << "\n" << r.out.toStdString();
+    const QString text = PdfText(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("御請求金額"))) << text.toStdString();
+    EXPECT_EQ(text, PdfText(PreviewPdf(keys[i], 4))) << names[i].toStdString();
+  }
+  ExpectDataUntouched();
+}
+
+TEST_F(CommandLinePdfTest, ChosenKeysOnly) {
+  const ProcessResult r = Run(Base() + QStringList{QStringLiteral("--key"), keys[1], QStringLiteral("--type"),
+                                                   QStringLiteral("1"), QStringLiteral("--out"), out.Path()});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(QDir(out.Path()).entryList(QDir::Files), QStringList{QStringLiteral("No.102 倉庫照明ＬＥＤ化.pdf")});
+}
+
+TEST_F(CommandLinePdfTest, ErrorsExitNonZeroWithAMessageAndWriteNothing) {
+  struct Case {
+    QStringList args;
+    int exitCode;
+    QString message;
+  };
+  const QString outFolder = out.File(QStringLiteral("x"));
+  QFile blocker(out.File(QStringLiteral("file")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const QList<Case> cases{
+      {Base() + QStringList{"--key", "999999999999", "--type", "1", "--out", outFolder}, kBatchMissingData,
+       QStringLiteral("キー 999999999999 の書類ファイルがありません。")},
+      {QStringList{"--pdf", "--data", data.Path(), "--group", "3", "--all", "--type", "1", "--out", outFolder},
+       kBatchMissingData, QStringLiteral("グループ 3 のデータファイル")},
+      {QStringList{"--pdf", "--data", data.Path(), "--group", "51", "--all", "--type", "1", "--out", outFolder},
+       kBatchMissingData, QStringLiteral("グループ番号 51 はありません")},
+      {QStringList{"--pdf", "--data", home.File("none"), "--group", "2", "--all", "--type", "1", "--out",
+                   outFolder},
+       kBatchMissingData, QStringLiteral("lks50x00.mdb がありません。")},
+      {Base() + QStringList{"--all", "--type", "1", "--out", out.File("file/sub")}, kBatchOutputFolder,
+       QStringLiteral("に書き込めません。")},
+      {Base() + QStringList{"--all", "--type", "見積", "--out", outFolder}, kBatchUsage,
+       QStringLiteral("書類の種類「見積」はありません")},
+      {Base() + QStringList{"--all", "--key", keys[0], "--type", "1", "--out", outFolder}, kBatchUsage,
+       QStringLiteral("--key か --all のどちらか一方を指定してください。")},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult r = Run(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+    EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(outFolder)) << "nothing was written";
+  ExpectDataUntouched();
+}
+
+TEST(CommandLineHelp, DocumentsThePdfMode) {
+  QProcess p;
+  p.start(QStringLiteral(LKS_BINARY_DIR "/src/lks50"), {QStringLiteral("--help")});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0);
+  const QString text = QString::fromUtf8(p.readAllStandardOutput());
+  for (const char* option : {"--pdf", "--data", "--group", "--key", "--all", "--type", "--out"})
+    EXPECT_TRUE(text.contains(QLatin1String(option))) << option;
+}
+
+TEST(SafePdfBaseName, DropsWhatNoFileSystemTakes) {
+  struct Case {
+    const char* number;
+    const char* title;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"No.1", "本社工事", "No.1 本社工事"},
+      {"", "a/b\\c:d*e?f\"g<h>i|j", "abcdefghij"},
+      {"../..", "", "000000000007"},
+      {"", "..", "000000000007"},
+      {" ", "\t\n", "000000000007"},
+      {"12", "title. ", "12 title"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SafePdfBaseName(QString::fromUtf8(c.number), QString::fromUtf8(c.title), QStringLiteral("000000000007")),
+              QString::fromUtf8(c.want))
+        << c.title;
+}
+
+}  // namespace
+}  // namespace lks::test
