@@ -38,7 +38,8 @@ struct ProgramRun {
 };
 
 // Starts a new run, presses 『ルクサン』稼動 on the initial menu and returns
-// the main window once it is active; nullptr when it did not come up.
+// the main window once it is active; nullptr when it did not come up or the
+// program ended instead.
 inline gui::MainWindow* StartAndEnter(std::unique_ptr<ProgramRun>& run) {
   run = std::make_unique<ProgramRun>();
   EXPECT_TRUE(StartApplication());
@@ -49,7 +50,7 @@ inline gui::MainWindow* StartAndEnter(std::unique_ptr<ProgramRun>& run) {
   QTest::mouseClick(menu->findChild<QWidget*>(QStringLiteral("stt")), Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   gui::MainWindow* main = run->shell.Main();
-  if (!main) return nullptr;
+  if (!main || run->shell.Ended()) return nullptr;
   main->activateWindow();
   QApplication::setActiveWindow(main);
   EXPECT_TRUE(QTest::qWaitForWindowActive(main));

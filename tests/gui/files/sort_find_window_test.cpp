@@ -126,19 +126,7 @@ class SortFindWindowTest : public ::testing::Test {
 
   // Starts the program and enters the main window.
   gui::MainWindow* Start() {
-    run_ = std::make_unique<ProgramRun>();
-    EXPECT_TRUE(StartApplication());
-    gui::InitialMenu* menu = run_->shell.Menu();
-    if (!menu) return nullptr;
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu->findChild<QWidget*>(QStringLiteral("stt")), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    gui::MainWindow* main = run_->shell.Main();
-    if (!main || run_->shell.Ended()) return nullptr;
-    main->activateWindow();
-    QApplication::setActiveWindow(main);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(main));
-    return main;
+    return StartAndEnter(run_);
   }
 
   // The first start, then the documents into group 2 and group 2 chosen.
