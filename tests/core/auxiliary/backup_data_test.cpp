@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdlib>
 
 #include "backup_fixture.h"
 #include "core/auxiliary/backup_data.h"
@@ -15,7 +16,6 @@
 #include "core/shell/startup.h"
 #include "core/store/database.h"
 #include "support/fake_environment.h"
-#include "support/fault_vfs.h"
 #include "support/recording_feedback.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_folder.h"
@@ -243,12 +243,30 @@ TEST_F(BackupDataTest, RestoreFromASetWithOneDamagedFileRefusesAndChangesNothing
   }
 }
 
+// A medium that is really full: a small memory file system mounted as the
+// target (this needs the right to mount; without it the test says so).
+class SmallMedium {
+ public:
+  explicit SmallMedium(const QString& folder, int kilobytes) : folder_(folder) {
+    const QByteArray command = "mount -t tmpfs -o size=" + QByteArray::number(kilobytes) +
+                               "k tmpfs " + QFile::encodeName(folder) + " 2>/dev/null";
+    mounted_ = std::system(command.constData()) == 0;
+  }
+  ~SmallMedium() {
+    if (mounted_) std::system(QByteArray("umount " + QFile::encodeName(folder_)).constData());
+  }
+  bool Mounted() const { return mounted_; }
+
+ private:
+  QString folder_;
+  bool mounted_ = false;
+};
+
 TEST_F(BackupDataTest, ADiskFullDuringBackupIsToldAndLeavesTheEarlierBackupAsItWas) {
-  ASSERT_TRUE(MakeDataSet(data_.Path(), 1));
-  ASSERT_TRUE(MakeDataSet(media_.Path(), 5000));
-  const auto earlier = SetContent(media_.Path());
-  FaultVfs vfs;
-  vfs.Arm(3, FaultVfs::Mode::FailOnwards);
+  ASSERT_TRUE(MakeDataSet(data_.Path(), 1, 2, 60, 30));
+  SmallMedium medium(media_.Path(), 200);
+  if (!medium.Mounted()) GTEST_SKIP() << "no right to mount a small file system here";
+  ASSERT_TRUE(WriteBytes(media_.File("lks50x.dt1"), "earlier backup"));
   AnswerBackup(media_.Path(), true);
   BackupData(BackupMode::Backup);
   const QStringList texts = Texts();
@@ -257,9 +275,10 @@ TEST_F(BackupDataTest, ADiskFullDuringBackupIsToldAndLeavesTheEarlierBackupAsItW
       << texts[3].toStdString();
   EXPECT_EQ(answers_.boxes[3].icon, MsgIcon::Error);
   EXPECT_EQ(texts[4], "ユーザ様による中断かエラーのため、バックアップを完了できませんでした。");
-  vfs.Disarm();
-  EXPECT_EQ(SetContent(media_.Path()), earlier);
-  EXPECT_EQ(Leftovers(media_.Path()), QStringList());
+  EXPECT_EQ(QDir(media_.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lks50x.dt1"});
+  QFile earlier(media_.File("lks50x.dt1"));
+  ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(earlier.readAll(), "earlier backup");
 }
 
 TEST_F(BackupDataTest, AnUnwritableTargetIsToldAndNothingCounts) {
