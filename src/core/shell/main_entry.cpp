@@ -1,5 +1,6 @@
 #include "core/shell/main_entry.h"
 
+#include "core/auxiliary/restore_set.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/answerer.h"
 #include "core/shell/app_state.h"
@@ -142,6 +143,9 @@ bool OpenDataFiles(const QString& statusText, QStringList* notReady) {
   const ShellHooks& hooks = Hooks();
   const bool data = hooks.LoadData && hooks.SaveData;
   const bool files = hooks.CreateDataFile && hooks.FileErrorRetry;
+  // A restore cut off earlier (the data folder may have changed since
+  // start-up) is finished before the settings file or a data file is read.
+  if (!RecoverInterruptedRestore(a.DataFolder)) return false;
 
   if (!data) {
     *notReady << QStringLiteral("初期設定ファイル（lks50x.dt1）の読込と作成")

@@ -5,6 +5,7 @@
 #include <QLockFile>
 #include <memory>
 
+#include "core/auxiliary/restore_set.h"
 #include "core/shell/answerer.h"
 #include "core/shell/app_state.h"
 #include "core/store/data_files.h"
@@ -41,6 +42,8 @@ bool StartApplication() {
   if (!CheckSingleInstance(a.ProductTitle)) return false;
   CleanTempFiles();
   if (!ResolveDataFolder()) return false;
+  // A restore cut off earlier is finished before anything looks at the files.
+  if (!RecoverInterruptedRestore(a.DataFolder)) return false;
   RegistrySet(QStringLiteral("app"), ProgramFolderPath());
   InitLimitsAndTables();
   a.IsOldOs = CurrentEnvironment().OsVersion() < SupportedOsRange().oldBelow;

@@ -3,6 +3,7 @@
 // adds its Register...() call (RegisterCommand for its codes) and fills in
 // its entries of Hooks() (core/shell/shell_hooks.h); an entry left empty is
 // reported to the user as not ready.
+#include "core/auxiliary/backup_data.h"
 #include "core/documents/data_dispatch.h"
 #include "core/documents/detail_row_commands.h"
 #include "core/documents/document_sheets.h"
@@ -21,6 +22,7 @@
 #include "core/store/compact.h"
 #include "core/store/data_files.h"
 #include "core/store/file_error.h"
+#include "gui/auxiliary/backup_progress_dialog.h"
 #include "gui/calc/calendar_dialog.h"
 #include "gui/calc/page_totals_dialog.h"
 #include "gui/calc/rate_dialog.h"
@@ -51,6 +53,11 @@ void InstallSubsystems() {
   hooks.CompactDataFiles = [](const QString& note) {
     CompactFiles(InitialMenuStatusText(), Passwords().dataFiles, note, App().DataFilePaths);
   };
+  // "bak" and "res" of the initial menu: backup and restore of the data
+  // folder, with the copies' progress window.
+  hooks.Backup = [] { BackupData(BackupMode::Backup); };
+  hooks.Restore = [] { BackupData(BackupMode::Restore); };
+  InstallBackupProgressDialog();
   // Initial settings: documents passed by a jump move in the list.
   hooks.JumpStep = [] { return Settings().Initial.JumpStep; };
   // Load and save dispatchers of every stored kind, defaults, initial masters.

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/auxiliary/backup_data.h"
+#include "core/auxiliary/backup_fixture.h"
+#include "core/auxiliary/restore_set.h"
 #include "core/calc/detail_layout.h"
 #include "core/documents/data_dispatch.h"
 #include "core/documents/doc_list.h"
@@ -27,6 +30,7 @@
 #include "core/store/store_fixtures.h"
 #include "core/store/transfer.h"
 #include "support/fake_environment.h"
+#include "support/fault_vfs.h"
 #include "support/scripted_answerer.h"
 
 namespace lks::test {
@@ -155,8 +159,32 @@ bool ReadyMoveDocs() {
   return true;
 }
 
+// The restore of the set in kRestoreSetFolder over the data folder's own:
+// Yes to replacing, and every step of the data folder counted with the
+// engine's writes, so that a kill can come right before any of them.
+bool ReadyRestore() {
+  static ScriptedAnswerer answers;  // takes over from the process's own
+  answers.Answer(MsgAnswer::Yes);
+  SetRestoreStepProbe([] { FaultVfs::NextOperationFails(); });
+  return true;
+}
+
 QList<Scenario> BuildCommands() {
-  return {{QStringLiteral("move-docs"),
+  return {{QStringLiteral("restore"),
+           {0, 1, 2},
+           false,
+           QString(),
+           [] {
+             const QString set = App().DataFolder + kRestoreSetFolder;
+             return QDir().mkpath(set) && MakeDataSet(set, 5000, 2, 40, 20) &&
+                    MakeDataSet(App().DataFolder, 1, 2, 40, 20);
+           },
+           ReadyRestore,
+           [] {
+             return ShellCopy(BackupMode::Restore, App().DataFolder + kRestoreSetFolder,
+                              App().DataFolder);
+           }},
+          {QStringLiteral("move-docs"),
            {1, 2},
            false,
            QStringLiteral("処理"),

@@ -62,6 +62,10 @@ inline constexpr int kMovedDocs = 200;
 inline constexpr int kGroupOneDocs = 205;
 inline constexpr int kGroupTwoDocs = 10;
 
+// "restore": the backup set in this subfolder of the data folder restored
+// over the data folder's own set.
+inline const QString kRestoreSetFolder = QStringLiteral("backup-set/");
+
 // Replaces every file of folder to by the files of folder from.
 bool CopyFolderFiles(const QString& from, const QString& to);
 

@@ -1,0 +1,279 @@
+#include "core/auxiliary/backup_data.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/auxiliary/backup_files.h"
+#include "core/auxiliary/backup_progress.h"
+#include "core/auxiliary/restore_set.h"
+#include "core/shell/answerer.h"
+#include "core/shell/app_state.h"
+#include "core/shell/feedback.h"
+#include "core/shell/file_utils.h"
+#include "core/shell/outside_programs.h"
+#include "core/shell/shell_host.h"
+#include "core/shell/startup.h"
+#include "core/store/data_files.h"
+#include "core/store/file_error.h"
+
+namespace lks {
+
+namespace {
+
+const QString kBreak = QStringLiteral("\r");
+const QString kBlank = QStringLiteral("\r\r");
+
+// The name a backup copy has until every copy is whole: outside the set's
+// pattern, so that a copy cut off never counts as part of a set.
+QString BackupDraftName(const QString& name) { return QStringLiteral("~") + name; }
+
+bool IsSameFolder(const QString& a, const QString& b) {
+  const QString ca = QFileInfo(a).canonicalFilePath();
+  return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+void ShowCopyError(BackupMode mode, const QString& text) {
+  QString message = text;
+  if (mode == BackupMode::Restore)
+    message += kBlank + QStringLiteral("現在のデータは変更されていません。");
+  ShowInfo(BackupOperationName(mode), message, MsgIcon::Error);
+}
+
+void ShowFileFault(BackupMode mode, const QString& name, CopyFault fault) {
+  if (fault == CopyFault::Cancelled) return;  // the closing box says it
+  ShowCopyError(mode, QStringLiteral("「") + name + QStringLiteral("」を") +
+                          BackupOperationName(mode) + QStringLiteral("できませんでした。") + kBreak +
+                          CopyFaultText(fault));
+}
+
+// The question before files of the same names are replaced.
+bool MayReplace(BackupMode mode, const QString& toFolder, const QStringList& names) {
+  bool any = false;
+  for (const QString& name : names) any = any || QFileInfo::exists(AddBackslash(toFolder) + name);
+  if (!any) return true;
+  return AskYesNo(BackupOperationName(mode),
+                  QStringLiteral("「") + toFolder +
+                      QStringLiteral("」フォルダには、同じ名前のファイルがすでにあります。") +
+                      kBlank + QStringLiteral("上書きしてもよろしいですか？"),
+                  MsgIcon::Question, MsgAnswer::No) == MsgAnswer::Yes;
+}
+
+// Copies every name of fromFolder to copyPath(name), each one checked, with
+// the progress window; another process holding a file gets the retry box.
+// *failed: the name whose copy failed.
+CopyFault CopyEach(BackupMode mode, const QStringList& names, const QString& fromFolder,
+                   const std::function<QString(const QString&)>& copyPath, QString* failed) {
+  CopyProgress& progress = CurrentCopyProgress();
+  progress.Begin(BackupOperationName(mode), int(names.size()));
+  CopyFault fault = CopyFault::None;
+  for (int i = 0; i < names.size() && fault == CopyFault::None; ++i) {
+    const QString& name = names[i];
+    *failed = name;
+    if (!progress.Step(i, name)) {
+      fault = CopyFault::Cancelled;
+      break;
+    }
+    const QString from = AddBackslash(fromFolder) + name;
+    for (;;) {
+      fault = IsDatabaseName(name) ? CopyDatabaseFile(from, copyPath(name), Passwords().dataFiles)
+                                   : CopyPlainFile(from, copyPath(name));
+      if (fault != CopyFault::InUse || !FileErrorRetry(QStringLiteral("処理"))) break;
+    }
+  }
+  progress.End();
+  return fault;
+}
+
+bool Backup(const QString& fromFolder, const QString& toFolder, const QStringList& names) {
+  const QString to = AddBackslash(toFolder);
+  auto draft = [&to](const QString& name) { return to + BackupDraftName(name); };
+  auto removeDrafts = [&] {
+    for (const QString& name : names) QFile::remove(draft(name));
+  };
+  QString name;
+  const CopyFault fault = CopyEach(BackupMode::Backup, names, fromFolder, draft, &name);
+  if (fault != CopyFault::None) {
+    removeDrafts();
+    ShowFileFault(BackupMode::Backup, name, fault);
+    return false;
+  }
+  // Every copy is whole: now they take their names, one quick pass.
+  for (const QString& n : names) {
+    if (!ReplaceFile(draft(n), to + n)) {
+      removeDrafts();
+      ShowFileFault(BackupMode::Backup, n, CopyFault::CannotWrite);
+      return false;
+    }
+  }
+  if (!SyncFolder(to)) {
+    ShowFileFault(BackupMode::Backup, names.last(), CopyFault::CannotWrite);
+    return false;
+  }
+  return true;
+}
+
+bool Restore(const QString& fromFolder, const QString& dataFolder, const QStringList& names) {
+  const QString staging = RestoreStagingFolder(dataFolder);
+  if (!PrepareRestoreStaging(dataFolder)) {
+    ShowCopyError(BackupMode::Restore, QStringLiteral("「") + dataFolder +
+                                           QStringLiteral("」フォルダに書き込みできません。"));
+    return false;
+  }
+  QString name;
+  const CopyFault fault = CopyEach(BackupMode::Restore, names, fromFolder,
+                                   [&staging](const QString& n) { return staging + n; }, &name);
+  if (fault != CopyFault::None) {
+    DiscardRestoreStaging(dataFolder);
+    ShowFileFault(BackupMode::Restore, name, fault);
+    return false;
+  }
+  switch (CommitRestoreSet(dataFolder, names)) {
+    case RestoreCommit::Done:
+      return true;
+    case RestoreCommit::NotStarted:
+    case RestoreCommit::RolledBack:
+      ShowCopyError(BackupMode::Restore,
+                    QStringLiteral("「") + dataFolder +
+                        QStringLiteral("」フォルダのファイルを置き換えられませんでした。") + kBreak +
+                        CopyFaultText(CopyFault::CannotWrite));
+      return false;
+    case RestoreCommit::LeftForNextStart:
+      ShowInfo(BackupOperationName(BackupMode::Restore),
+               QStringLiteral("「") + dataFolder +
+                   QStringLiteral("」フォルダのファイルを置き換えられませんでした。") + kBreak +
+                   CopyFaultText(CopyFault::CannotWrite) + kBlank +
+                   QStringLiteral("リストア（復元）は、次回の稼動時に完了します。"),
+               MsgIcon::Error);
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+QString BackupOperationName(BackupMode mode) {
+  return mode == BackupMode::Backup ? QStringLiteral("バックアップ")
+                                    : QStringLiteral("リストア（復元）");
+}
+
+QString BackupFolderPrompt() {
+  return QStringLiteral("バックアップ先を指定してください。（\"マイネットワーク\"や"
+                        "\"ネットワークコンピュータ\"は絶対使用しないでください）");
+}
+
+bool ShellCopy(BackupMode mode, const QString& fromFolder, const QString& toFolder) {
+  const QString dataFolder = mode == BackupMode::Backup ? fromFolder : toFolder;
+  // A restore cut off earlier is finished first: never copy or replace a mixture.
+  if (!RecoverInterruptedRestore(dataFolder)) return false;
+  if (IsSameFolder(fromFolder, toFolder)) {
+    ShowInfo(BackupOperationName(mode),
+             QStringLiteral("「") + toFolder +
+                 QStringLiteral("」フォルダは、データフォルダそのものです。") + kBreak +
+                 QStringLiteral("別のフォルダを指定してください。"),
+             MsgIcon::Error);
+    return false;
+  }
+  const QStringList names = BackupSetNames(fromFolder);
+  if (names.isEmpty()) {
+    ShowInfo(BackupOperationName(mode),
+             QStringLiteral("「") + fromFolder + QStringLiteral("」フォルダに、") +
+                 App().ProductTitle + QStringLiteral("のデータがありません。"),
+             MsgIcon::Error);
+    return false;
+  }
+  if (!QFileInfo(toFolder).isDir()) {
+    ShowInfo(BackupOperationName(mode),
+             QStringLiteral("「") + toFolder + QStringLiteral("」フォルダが見つかりません。"),
+             MsgIcon::Error);
+    return false;
+  }
+  if (!MayReplace(mode, toFolder, names)) return false;
+  return mode == BackupMode::Backup ? Backup(fromFolder, toFolder, names)
+                                    : Restore(fromFolder, toFolder, names);
+}
+
+bool ClearFileAttributes(const QString& folder, const QString& pattern) {
+  const QDir dir(folder);
+  if (!dir.exists()) return false;
+  bool ok = true;
+  for (const QString& name : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
+    const QString path = dir.filePath(name);
+    const QFileDevice::Permissions now = QFile::permissions(path);
+    const QFileDevice::Permissions writable =
+        now | QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+        QFileDevice::WriteUser;
+    if (now != writable && !QFile::setPermissions(path, writable)) ok = false;
+  }
+  return ok;
+}
+
+void BackupData(BackupMode mode) {
+  const AppState& a = App();
+  const QString op = BackupOperationName(mode);
+  const bool restore = mode == BackupMode::Restore;
+  auto run = [&]() -> void {
+    if (restore)
+      ShowInfo(QStringLiteral("初期メニュ"),
+               QStringLiteral("リストア（復元）は、既存データを上書きします。") + kBlank +
+                   QStringLiteral("一度上書きされたデータを元に戻す方法はありません。") + kBlank +
+                   QStringLiteral("そのことをご理解の上、実行してください。"),
+               MsgIcon::Warning);
+    if (AskYesNo(op, op + QStringLiteral("を実行します。") + kBreak +
+                         QStringLiteral("（注意：他のＰＣ（パソコン）で") + a.ProductTitle +
+                         QStringLiteral("が稼動されていないことを確認してから実行してください）") +
+                         kBlank + QStringLiteral("よろしいですか？")) != MsgAnswer::Yes)
+      return;
+    const QString folder = BrowseFolder(BackupFolderPrompt());
+    if (folder.isEmpty()) return;
+    auto copy = [&](const QString& busyText, const QString& from, const QString& to) {
+      Host().SetWaitCursor(true);
+      CurrentFeedback().SetStatusLabel(true, busyText);
+      CurrentFeedback().ProcessEvents();
+      const bool ok = ShellCopy(mode, from, to);
+      CurrentFeedback().SetStatusLabel(false, InitialMenuStatusText());
+      Host().SetWaitCursor(false);
+      return ok;
+    };
+    bool ok = false;
+    if (!restore) {
+      if (AskYesNo(op, QStringLiteral("バックアップするメディアをドライブにセットしてください。") +
+                           kBreak +
+                           QStringLiteral("（フロッピーディスクなどの小容量メディアは、"
+                                          "バックアップには不適切です）") +
+                           kBlank + QStringLiteral("「") + folder + QStringLiteral("」フォルダに") +
+                           a.ProductTitle + QStringLiteral("データをバックアップします。") + kBlank +
+                           QStringLiteral("よろしいですか？")) != MsgAnswer::Yes)
+        return;
+      ok = copy(QStringLiteral("バックアップ中です…"), a.DataFolder, folder);
+    } else {
+      if (AskYesNo(op, QStringLiteral("バックアップしたメディアをドライブにセットしてください。") +
+                           kBlank + QStringLiteral("よろしいですか？")) != MsgAnswer::Yes)
+        return;
+      for (;;) {
+        ok = copy(QStringLiteral("リストア中です…"), folder, a.DataFolder);
+        if (!ok) break;
+        if (AskYesNo(op,
+                     QStringLiteral("現在のバックアップメディア分のリストアを終了しました。") +
+                         kBlank +
+                         QStringLiteral("バックアップメディアを交換してリストアを続行しますか？") +
+                         kBreak +
+                         QStringLiteral("（バックアップメディアが複数あって続行する場合、"
+                                        "別のバックアップメディアと交換してください）"),
+                     MsgIcon::Question, MsgAnswer::No) != MsgAnswer::Yes)
+          break;
+      }
+    }
+    if (ok)
+      ShowInfo(op, op + QStringLiteral("を終了しました。"));
+    else
+      ShowInfo(op,
+               QStringLiteral("ユーザ様による中断かエラーのため、") + op +
+                   QStringLiteral("を完了できませんでした。"),
+               MsgIcon::Warning);
+  };
+  run();
+  if (restore) ClearFileAttributes(a.DataFolder, BackupPattern());
+}
+
+}  // namespace lks
