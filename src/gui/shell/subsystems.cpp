@@ -3,6 +3,7 @@
 // adds its Register...() call (RegisterCommand for its codes) and fills in
 // its entries of Hooks() (core/shell/shell_hooks.h); an entry left empty is
 // reported to the user as not ready.
+#include "core/auxiliary/postal_commands.h"
 #include "core/documents/data_dispatch.h"
 #include "core/documents/detail_row_commands.h"
 #include "core/documents/document_sheets.h"
@@ -85,6 +86,8 @@ void InstallSubsystems() {
   InstallMasterDialog();
   // Printing, preview and PDF output.
   RegisterPrintCommands();
+  // Postal code to address and back, with the postal-code file.
+  RegisterPostalCommands();
 }
 
 void MountSubsystemScreens(MainWindow* main) {
