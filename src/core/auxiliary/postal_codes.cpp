@@ -1,6 +1,7 @@
 #include "core/auxiliary/postal_codes.h"
 
 #include "core/store/access.h"
+#include "core/store/query_recordset.h"
 #include "core/store/data_files.h"
 #include "core/shell/text_utils.h"
 
@@ -32,13 +33,23 @@ QString ContainsPattern(const QString& text) {
   return pattern + QLatin1Char('%');
 }
 
-// Runs a query on the postal-code file and hands each record to take; false
-// when the file or a read fails.
-template <typename Take>
-bool ReadPostalQuery(const QString& path, const QString& sql, const QVariantList& values,
-                     const QStringList& fields, Take take) {
+struct PostalQuery {
+  QString sql;
+  QVariantList values;
+};
+
+// Opens the postal-code file, runs the query build makes for it and hands
+// each record's fields to take; false when the file or a read fails.
+template <typename Build, typename Take>
+bool ReadPostalQuery(const QString& path, Build build, const QStringList& fields, Take take) {
   DbHandle handle;
-  bool ok = OpenQuery(path, Passwords().postalFile, sql, OpenMode::ReadShared, false, handle, values);
+  handle.database = OpenDataFile(path, Passwords().postalFile, OpenMode::ReadShared);
+  bool ok = handle.database != nullptr;
+  if (ok) {
+    const PostalQuery query = build(*handle.database);
+    handle.recordset = QueryRecordset::Open(*handle.database, query.sql, query.values);
+    ok = handle.recordset != nullptr;
+  }
   if (ok) {
     Recordset& rs = *handle.recordset;
     if (rs.RecordCount() > 0) rs.MoveFirst();
@@ -51,6 +62,30 @@ bool ReadPostalQuery(const QString& path, const QString& sql, const QVariantList
   }
   CloseTable(handle, CloseMode::Leave);
   return ok;
+}
+
+bool HasAddressTextIndex(Database& db) {
+  Statement st = db.Prepare(QStringLiteral(
+      "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'TblZipText';"));
+  return st.IsValid() && st.Next();
+}
+
+// The search for text anywhere in the addresses. The trigram index of the
+// addresses finds the candidates of a text of three characters or more
+// without reading every address; the LIKE on TblZip decides. A shorter
+// text, one with the pattern characters, or a file without that index is
+// searched through every address.
+PostalQuery AddressSearchQuery(Database& db, const QString& text) {
+  const QString pattern = ContainsPattern(text);
+  const bool literal = !text.contains(QLatin1Char('%')) && !text.contains(QLatin1Char('_')) &&
+                       !text.contains(QLatin1Char('\\'));
+  if (literal && text.toUcs4().size() >= 3 && HasAddressTextIndex(db))
+    return {QStringLiteral("SELECT qZip, qAdr FROM TblZip WHERE rowid IN "
+                           "(SELECT rowid FROM TblZipText WHERE qAdr LIKE ?) "
+                           "AND qAdr LIKE ? ESCAPE '\\' ORDER BY qZip ASC;"),
+            {pattern, pattern}};
+  return {QStringLiteral("SELECT qZip, qAdr FROM TblZip WHERE qAdr LIKE ? ESCAPE '\\' ORDER BY qZip ASC;"),
+          {pattern}};
 }
 
 }  // namespace
@@ -73,9 +108,10 @@ QString HyphenatedZip(const QString& sevenDigits, bool fullWidth) {
 
 PostalResult QueryAddresses(bool withPrefecture, const QString& path, const QString& code) {
   PostalResult result;
+  const PostalQuery query{QStringLiteral("SELECT qAdr FROM TblZip WHERE qZip = ? ORDER BY qAdr ASC;"),
+                          {NormalizeZip(code)}};
   result.ok = ReadPostalQuery(
-      path, QStringLiteral("SELECT qAdr FROM TblZip WHERE qZip = ? ORDER BY qAdr ASC;"),
-      {NormalizeZip(code)}, {QStringLiteral("qAdr")}, [&](const QStringList& record) {
+      path, [&](Database&) { return query; }, {QStringLiteral("qAdr")}, [&](const QStringList& record) {
         const QString& adr = record.at(0);
         result.entries << (withPrefecture ? WithoutLeadingBlanks(adr) : adr.mid(4));
       });
@@ -87,11 +123,10 @@ PostalResult QueryAddresses(bool withPrefecture, const QString& path, const QStr
 PostalResult QueryZipCodes(bool fullWidth, const QString& path, const QString& address,
                            const QString& separator) {
   PostalResult result;
+  const QString text = TrimHalfWidthBlanks(address);
   result.ok = ReadPostalQuery(
-      path,
-      QStringLiteral("SELECT qZip, qAdr FROM TblZip WHERE qAdr LIKE ? ESCAPE '\\' ORDER BY qZip ASC;"),
-      {ContainsPattern(TrimHalfWidthBlanks(address))}, {QStringLiteral("qZip"), QStringLiteral("qAdr")},
-      [&](const QStringList& record) {
+      path, [&](Database& db) { return AddressSearchQuery(db, text); },
+      {QStringLiteral("qZip"), QStringLiteral("qAdr")}, [&](const QStringList& record) {
         const QString code = HyphenatedZip(record.at(0), fullWidth);
         result.entries << (separator.isEmpty() ? code
                                                : code + separator + WithoutLeadingBlanks(record.at(1)));

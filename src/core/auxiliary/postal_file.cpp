@@ -35,7 +35,13 @@ bool WritePostalFile(const QString& path, const QList<PostalEntry>& entries) {
       insert.Reset();
       if (!insert.Bind(1, e.zip) || !insert.Bind(2, e.address) || !insert.Run()) return false;
     }
-    return db->Exec(QStringLiteral("COMMIT"));
+    // The trigram index of the addresses, for the search of a text anywhere
+    // in them; it keeps no copy of the addresses.
+    return db->Exec(QStringLiteral(
+               "CREATE VIRTUAL TABLE TblZipText USING fts5(qAdr, content='TblZip', "
+               "content_rowid='rowid', tokenize='trigram', detail='none');")) &&
+           db->Exec(QStringLiteral("INSERT INTO TblZipText (TblZipText) VALUES ('rebuild');")) &&
+           db->Exec(QStringLiteral("COMMIT"));
   });
 }
 

@@ -12,8 +12,9 @@ namespace lks {
 struct TableDef;
 
 // TblZip. Its one index (qZip, qAdr) serves the look-up of a postal code
-// with its addresses in order, and lets the address search read the index
-// alone, already in postal-code order.
+// with its addresses in order. Beside it the file holds TblZipText, a
+// trigram index of the addresses (SQLite FTS5) for the search of a text
+// anywhere in them.
 const TableDef& TblZipDef();
 
 struct PostalEntry {

@@ -7,6 +7,7 @@
 #include "core/auxiliary/postal_codes.h"
 #include "core/store/access.h"
 #include "core/store/data_files.h"
+#include "core/store/database.h"
 #include "postal_fixture.h"
 
 namespace lks::test {
@@ -115,6 +116,18 @@ TEST_F(PostalFileTest, QuotesAndPatternCharactersAreMatchedLiterally) {
     EXPECT_TRUE(r.ok) << c.text;
     EXPECT_EQ(r.entries, c.codes) << c.text;
   }
+}
+
+TEST_F(PostalFileTest, AFileWithoutTheTextIndexGivesTheSameCodes) {
+  const PostalResult indexed = QueryZipCodes(false, path_, QStringLiteral("千代田区"), QStringLiteral("："));
+  {
+    auto db = Database::OpenExisting(path_);
+    ASSERT_TRUE(db && db->Exec(QStringLiteral("DROP TABLE TblZipText")));
+  }
+  const PostalResult scanned = QueryZipCodes(false, path_, QStringLiteral("千代田区"), QStringLiteral("："));
+  ASSERT_TRUE(scanned.ok);
+  EXPECT_EQ(scanned.entries, indexed.entries);
+  EXPECT_EQ(scanned.count, 3);
 }
 
 TEST_F(PostalFileTest, AMissingOrForeignFileFailsWithoutAResult) {
