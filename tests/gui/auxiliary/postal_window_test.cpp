@@ -135,7 +135,8 @@ TEST_F(PostalWindowTest, AnAddressGivesItsFullWidthCode) {
   const QString label = GroupLabel();
   run_->answers.Answer(MsgAnswer::Yes);
   run_->answers.AnswerSelect(0);
-  Trigger("mnu_zip_axz");
+  QTest::keyClick(main_, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+  Settle();
   ASSERT_EQ(run_->answers.boxes.size(), 1);
   EXPECT_TRUE(run_->answers.Last().text.startsWith("住所（東京都千代田区千代田）より郵便番号を変換します。"));
   // The area's own code first, then the codes of offices at that address.
