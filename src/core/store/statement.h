@@ -1,6 +1,8 @@
 #pragma once
 // A prepared SQLite statement: values are bound by position, never written
 // into the SQL text.
+#include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -43,6 +45,9 @@ class Statement {
   QVariant Column(int column) const;
   qint64 ColumnInt64(int column) const;
   QString ColumnText(int column) const;
+  // A text or blob column's bytes as stored (UTF-8 for texts), valid until
+  // the next step or reset.
+  QByteArrayView ColumnBytes(int column) const;
   bool ColumnIsNull(int column) const;
   sqlite3_value* ColumnRaw(int column) const;
 
@@ -50,6 +55,10 @@ class Statement {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
   bool failed_ = false;
+  // The UTF-8 texts bound by parameter index: the engine reads them in place
+  // until the parameter is bound again, so a long text is converted once and
+  // never copied.
+  QHash<int, QByteArray> texts_;
 };
 
 // A copy of one SQLite value, kept as the engine holds it (no conversion),
