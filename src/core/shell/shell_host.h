@@ -7,6 +7,16 @@
 
 namespace lks {
 
+class Sheet;
+
+// What a label shows: its text, its back colour ("#FFD0FF"; empty: the
+// label's own) and whether it is shown.
+struct LabelLook {
+  QString text;
+  QString backColour;
+  bool visible = true;
+};
+
 class ShellHost {
  public:
   virtual ~ShellHost() = default;
@@ -40,6 +50,10 @@ class ShellHost {
   }
   // The group label of the window in front (initial menu or main window).
   virtual void SetGroupLabel(const QString& text) { (void)text; }
+  // The main window's group label as a whole, to show a busy text on it and
+  // give it back afterwards.
+  virtual LabelLook GroupLabelLook() const { return {}; }
+  virtual void SetGroupLabelLook(const LabelLook& look) { (void)look; }
   virtual void SetPositionLabel(const QString& text) { (void)text; }
   virtual void SetListSheetVisible(bool visible) { (void)visible; }
   // Stops or resumes repainting of the shown screen's sheet.
@@ -50,6 +64,8 @@ class ShellHost {
   // control of the shown screen.
   virtual void CommitEdit() {}
   virtual void RestoreFocus() {}
+  // Gives the focus to the view of a sheet on the shown screen.
+  virtual void FocusSheet(const Sheet& sheet) { (void)sheet; }
   // 1 undo, 11 cut, 12 copy, 13 paste, 14 delete, 21 select all.
   virtual void EditActiveControl(int operation) { (void)operation; }
 

@@ -129,6 +129,12 @@ void GuiShell::SetGroupLabel(const QString& text) {
   else if (menu_) menu_->SetGroupLabel(text);
 }
 
+LabelLook GuiShell::GroupLabelLook() const { return main_ ? main_->GroupLabelLook() : LabelLook(); }
+
+void GuiShell::SetGroupLabelLook(const LabelLook& look) {
+  if (main_) main_->SetGroupLabelLook(look);
+}
+
 void GuiShell::SetPositionLabel(const QString& text) {
   if (main_) main_->SetPositionLabel(text);
 }
@@ -147,6 +153,10 @@ void GuiShell::CommitEdit() {
 
 void GuiShell::RestoreFocus() {
   if (main_) main_->RestoreFocus();
+}
+
+void GuiShell::FocusSheet(const Sheet& sheet) {
+  if (main_) main_->FocusSheet(sheet);
 }
 
 void GuiShell::EditActiveControl(int operation) {

@@ -41,11 +41,14 @@ class GuiShell final : public ShellHost {
   void SetControlEnabled(const QString& controlId, bool enabled) override;
   void SetScreenIndicator(const QString& code, bool active) override;
   void SetGroupLabel(const QString& text) override;
+  LabelLook GroupLabelLook() const override;
+  void SetGroupLabelLook(const LabelLook& look) override;
   void SetPositionLabel(const QString& text) override;
   void SetListSheetVisible(bool visible) override;
   void SetScreenUpdates(bool on) override;
   void CommitEdit() override;
   void RestoreFocus() override;
+  void FocusSheet(const Sheet& sheet) override;
   void EditActiveControl(int operation) override;
   void ShowHelpPage(const QString& path) override;
   void ShowVersionDialog() override;

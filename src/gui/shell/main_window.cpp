@@ -18,11 +18,22 @@
 #include "core/shell/main_entry.h"
 #include "core/shell/screen_controls.h"
 #include "core/shell/settings_registry.h"
+#include "core/shell/sheet.h"
 #include "gui/shell/product_icon.h"
+#include "gui/shell/sheet_view.h"
 #include "gui/shell/window_helpers.h"
 
 namespace lks::gui {
+
 namespace {
+
+// The group label in its colours; backColour empty: its own back colour.
+QString GroupLabelStyle(const QString& backColour) {
+  return QStringLiteral(
+             "QLabel { color: rgb(0,0,128); background: %1; border: 1px solid #A8A8D0; "
+             "padding: 2px 8px; font-weight: bold; }")
+      .arg(backColour.isEmpty() ? QStringLiteral("#F0F0FF") : backColour);
+}
 
 const struct { const char* code; const char* name; const char* caption; } kScreens[] = {
     {"aas", "Aas1", " 一覧選択 "}, {"aaf", "Aaf1", " 書式設定 "}, {"aao", "Aao1", " 表書入力 "},
@@ -171,9 +182,7 @@ QWidget* MainWindow::BuildGroupRow() {
   group_ = new QLabel(row);
   group_->setObjectName(QStringLiteral("lblGroup"));
   group_->setMinimumHeight(26);
-  group_->setStyleSheet(QStringLiteral(
-      "QLabel { color: rgb(0,0,128); background: #F0F0FF; border: 1px solid #A8A8D0; "
-      "padding: 2px 8px; font-weight: bold; }"));
+  group_->setStyleSheet(GroupLabelStyle(QString()));
   line->addWidget(caption);
   line->addWidget(group_, 1);
   line->addSpacing(12);
@@ -289,6 +298,20 @@ void MainWindow::SetScreenIndicator(const QString& code, bool active) {
 
 void MainWindow::SetGroupLabel(const QString& text) { group_->setText(text); }
 
+LabelLook MainWindow::GroupLabelLook() const {
+  return {group_->text(), groupBack_, !group_->isHidden()};
+}
+
+void MainWindow::SetGroupLabelLook(const LabelLook& look) {
+  group_->setText(look.text);
+  if (look.backColour != groupBack_) {
+    groupBack_ = look.backColour;
+    group_->setStyleSheet(GroupLabelStyle(groupBack_));
+  }
+  group_->setVisible(look.visible);
+  group_->repaint();
+}
+
 void MainWindow::SetPositionLabel(const QString& text) { position_->setText(text); }
 
 void MainWindow::SetListSheetVisible(bool visible) {
@@ -303,6 +326,16 @@ void MainWindow::SetScreenUpdates(bool on) {
 void MainWindow::CommitEdit() {
   leftPane_->setFocus();
   QCoreApplication::processEvents();
+}
+
+void MainWindow::FocusSheet(const Sheet& sheet) {
+  QWidget* screen = screens_.value(shown_);
+  if (!screen) return;
+  for (SheetView* view : screen->findChildren<SheetView*>())
+    if (view->sheet() == &sheet && TakesKeys(view)) {
+      view->setFocus(Qt::OtherFocusReason);
+      return;
+    }
 }
 
 void MainWindow::RestoreFocus() {

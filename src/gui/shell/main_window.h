@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include "core/shell/shell_host.h"
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -30,11 +32,14 @@ class MainWindow final : public QMainWindow {
   void SetControlEnabled(const QString& id, bool enabled);
   void SetScreenIndicator(const QString& code, bool active);
   void SetGroupLabel(const QString& text);
+  LabelLook GroupLabelLook() const;
+  void SetGroupLabelLook(const LabelLook& look);
   void SetPositionLabel(const QString& text);
   void SetListSheetVisible(bool visible);
   void SetScreenUpdates(bool on);
   void CommitEdit();
   void RestoreFocus();
+  void FocusSheet(const Sheet& sheet);
 
   QProgressBar* ProgressBar() const { return progress_; }
   // Placement in twips, as stored.
@@ -73,6 +78,7 @@ class MainWindow final : public QMainWindow {
   QWidget* blank_ = nullptr;
   QWidget* leftPane_ = nullptr;
   QLabel* group_ = nullptr;
+  QString groupBack_;  // the group label's back colour while it differs
   QLabel* position_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QString shown_;

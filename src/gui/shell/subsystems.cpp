@@ -4,6 +4,7 @@
 // its entries of Hooks() (core/shell/shell_hooks.h); an entry left empty is
 // reported to the user as not ready.
 #include "core/auxiliary/backup_data.h"
+#include "core/auxiliary/postal_commands.h"
 #include "core/documents/data_dispatch.h"
 #include "core/documents/detail_row_commands.h"
 #include "core/documents/document_sheets.h"
@@ -92,6 +93,8 @@ void InstallSubsystems() {
   InstallMasterDialog();
   // Printing, preview and PDF output.
   RegisterPrintCommands();
+  // Postal code to address and back, with the postal-code file.
+  RegisterPostalCommands();
 }
 
 void MountSubsystemScreens(MainWindow* main) {
