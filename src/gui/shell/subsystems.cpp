@@ -34,6 +34,7 @@
 #include "gui/masters/initial_settings_dialog.h"
 #include "gui/masters/master_dialog.h"
 #include "gui/print/print_commands.h"
+#include "gui/print/print_settings_screen.h"
 #include "gui/shell/gui_shell.h"
 
 namespace lks::gui {
@@ -85,6 +86,8 @@ void InstallSubsystems() {
   InstallMasterDialog();
   // Printing, preview and PDF output.
   RegisterPrintCommands();
+  // The print settings screen and its preview.
+  RegisterPrintSettingsCommands();
 }
 
 void MountSubsystemScreens(MainWindow* main) {
