@@ -240,7 +240,7 @@ void PrintSettingsForm::BuildCommon() {
   s.SetMaxCols(prs_col::kCommonCols);
   s.SetMaxRows(int(rows.size()));
   s.SetColumnHeading(prs_col::kValue, QStringLiteral("設定値"));
-  s.SetColumnHeading(prs_col::kButton, QString());
+  s.SetColumnHeading(prs_col::kButton, QStringLiteral(" "));
   s.SetColumnHeading(prs_col::kHint, QStringLiteral("備考"));
   s.SetColumnHeading(prs_col::kLength, QStringLiteral("桁数"));
   s.SetColumnWidth(prs_col::kValue, 52);
@@ -285,7 +285,7 @@ void PrintSettingsForm::BuildLayoutSheets(Layout layout) {
   settings->SetBackColor(CellRange::All(), kLabelBack);
   for (int c = 1; c <= cols; ++c) {
     const int inPair = (c - 1) % 3;  // 0 label, 1 value, 2 separator
-    settings->SetColumnWidth(c, inPair == 0 ? 22 : inPair == 1 ? 20 : 1);
+    settings->SetColumnWidth(c, inPair == 0 ? 21 : inPair == 1 ? 16 : 1);
     settings->SetColumnHidden(c, inPair == 2);
     settings->SetColumnHeading(c, inPair == 0 ? QStringLiteral("項目") : inPair == 1 ? QStringLiteral("設定値") : QString());
   }

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -37,7 +38,9 @@ PreviewRequest& PendingPreview() {
 
 // A settings sheet shows all its rows without scrolling.
 void FitHeightToRows(SheetView* view) {
-  int height = view->horizontalHeader()->sizeHint().height() + 2 * view->frameWidth() + 2;
+  // Room for the horizontal scroll bar a narrow window shows.
+  int height = view->horizontalHeader()->sizeHint().height() + 2 * view->frameWidth() + 2 +
+               view->horizontalScrollBar()->sizeHint().height();
   for (int r = 0; r < view->model()->rowCount(); ++r) height += view->rowHeight(r);
   view->setFixedHeight(height);
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
