@@ -1,6 +1,7 @@
 #include "gui/print/print_settings_screen.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,6 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/documents/sheet_keys.h"
+#include "core/documents/sheet_ops.h"
 #include "core/shell/answerer.h"
 #include "core/shell/app_state.h"
 #include "core/shell/commands.h"
@@ -104,6 +107,7 @@ QWidget* PrintSettingsScreen::LayoutPage(PrintSettingsForm::Layout which) {
       EndEdits();
       form_.ShowDocLayout(index + 1);
     });
+    formats_->installEventFilter(this);
     column->addWidget(formats_);
   }
   auto* settings = new SheetView(&form_.SettingsSheet(which));
@@ -117,6 +121,8 @@ QWidget* PrintSettingsScreen::LayoutPage(PrintSettingsForm::Layout which) {
   items->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   items_[which] = items;
   column->addWidget(items, 1);
+
+  ConnectArrowKeys(which);
 
   auto* foot = new QHBoxLayout;
   QPushButton* preview = AddDialogButton(foot, QStringLiteral("preview"), QStringLiteral("プレビュ(&V)"));
@@ -140,6 +146,50 @@ QWidget* PrintSettingsScreen::LayoutPage(PrintSettingsForm::Layout which) {
   foot->addStretch();
   column->addLayout(foot);
   return page;
+}
+
+// Arrow up in the first row of a settings sheet goes to the tab row, arrow
+// down in its last row to the first enterable cell of the item sheet below;
+// arrow up in the first shown row of the item sheet goes back up.
+void PrintSettingsScreen::ConnectArrowKeys(PrintSettingsForm::Layout which) {
+  Sheet* settings = &form_.SettingsSheet(which);
+  Sheet* items = &form_.ItemSheet(which);
+  QWidget* tabRow = which == PrintSettingsForm::Doc ? static_cast<QWidget*>(formats_) : tabs_->tabBar();
+  connect(settings, &Sheet::keyDown, this,
+          [this, settings, items, tabRow, which](int key, Qt::KeyboardModifiers, bool* consumed) {
+            if (key == Qt::Key_Up && settings->ActiveRow() == 1) {
+              EndEdits();
+              tabRow->setFocus();
+              *consumed = true;
+            } else if (key == Qt::Key_Down && settings->ActiveRow() == settings->MaxRows()) {
+              EndEdits();
+              for (int r = 1; r <= items->MaxRows(); ++r) {
+                for (int c = 1; c <= items->MaxCols(); ++c) {
+                  if (!IsEnterable(*items, c, r)) continue;
+                  items_[which]->setFocus();
+                  ActivateCell(*items, c, r);
+                  *consumed = true;
+                  return;
+                }
+              }
+            }
+          });
+  connect(items, &Sheet::keyDown, this,
+          [this, items, which](int key, Qt::KeyboardModifiers, bool* consumed) {
+            if (key != Qt::Key_Up) return;
+            for (int r = 1; r < items->ActiveRow(); ++r)
+              if (!items->RowHidden(r)) return;  // not the first shown row
+            EndEdits();
+            settings_[which]->setFocus();
+            *consumed = true;
+          });
+}
+
+bool PrintSettingsScreen::eventFilter(QObject* watched, QEvent* event) {
+  // On newer systems the format tabs take the keyboard focus when the mouse
+  // moves over them.
+  if (watched == formats_ && event->type() == QEvent::Enter && !App().IsOldOs) formats_->setFocus();
+  return QDialog::eventFilter(watched, event);
 }
 
 void PrintSettingsScreen::EndEdits() {

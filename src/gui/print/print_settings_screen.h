@@ -41,7 +41,11 @@ class PrintSettingsScreen : public QDialog {
   // 閉じる and the close box: asks about unsaved changes first.
   void reject() override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void ConnectArrowKeys(PrintSettingsForm::Layout which);
   QWidget* LayoutPage(PrintSettingsForm::Layout layout);
   void EndEdits();
 
