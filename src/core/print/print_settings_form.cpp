@@ -609,10 +609,18 @@ bool ImportFormatFileAsked(PrintSettingsForm& form) {
       return false;
     }
   }
-  while (!form.ReadShownFormatFile(base)) {
+  bool unreadable = false;
+  while (!form.ReadShownFormatFile(base, &unreadable)) {
     if (!FileErrorRetry(QStringLiteral("処理"))) return false;
   }
   ShowInfo(kSubject, QStringLiteral("書式ファイルから書式データを取り込みました。"));
+  // Bytes that are no Shift_JIS text were left out; the user is told which pair.
+  if (unreadable)
+    ShowInfo(QStringLiteral("ファイル取込"),
+             QStringLiteral("書式ファイル「") + base + QStringLiteral(".fm1」「") + base +
+                 QStringLiteral(".fm2」に読み取れない文字がありました。") + QStringLiteral("\r\r") +
+                 QStringLiteral("読み取れた部分を取り込みました。"),
+             MsgIcon::Warning);
   return true;
 }
 

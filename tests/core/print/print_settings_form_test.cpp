@@ -273,6 +273,26 @@ TEST(PrintSettingsForm, AMissingHalfOfTheFormatFilePairEndsTheImportWithAWarning
   EXPECT_EQ(answers.dialogTitles.size(), 1);
 }
 
+TEST(PrintSettingsForm, AFormatFileWithBytesThatAreNoShiftJisIsReadAsFarAsPossibleAndTheUserTold) {
+  test::TempFolder dir;
+  test::ScriptedAnswerer answers;
+  PrintSettingsForm form(Defaults());
+  ASSERT_TRUE(WriteFormatFile(dir.File("bad"), BuildDefaultDocLayout(3)));
+  QFile fm1(dir.File("bad.fm1"));
+  ASSERT_TRUE(fm1.open(QIODevice::WriteOnly));
+  fm1.write(ToCp932("登録名\t") + QByteArray("\xFF\xFD") + ToCp932("名前\r\n"));
+  fm1.close();
+  answers.Answer(MsgAnswer::Ok);
+  answers.AnswerFile(dir.File("bad.fm1"));
+  ASSERT_TRUE(ImportFormatFileAsked(form));
+  EXPECT_EQ(answers.Last().title, "■ ファイル取込 ■");
+  EXPECT_EQ(answers.Last().text, "書式ファイル「" + dir.File("bad") + ".fm1」「" + dir.File("bad") +
+                                     ".fm2」に読み取れない文字がありました。\r\r読み取れた部分を取り込みました。");
+  EXPECT_TRUE(form.SettingsSheet(PrintSettingsForm::Doc).Text(2, 1).endsWith("名前"));
+  EXPECT_EQ(form.ShownLayout(PrintSettingsForm::Doc).Items.section("\r\n", 0, 0),
+            BuildDefaultDocLayout(3).Items.section("\r\n", 0, 0));
+}
+
 TEST(PrintSettingsForm, ResetAsksWithNoPreselected) {
   test::ScriptedAnswerer answers;
   EXPECT_FALSE(AskResetPrintSettings());
