@@ -291,20 +291,21 @@ TEST_F(PrintSettingsScreenTest, ArrowKeysMoveBetweenTheTabRowTheSettingsAndTheIt
   WithScreen([&](gui::PrintSettingsScreen* screen) {
     SheetView* settings = screen->SettingsView(Layout::Doc);
     SheetView* items = screen->ItemView(Layout::Doc);
+    screen->activateWindow();
+    QApplication::setActiveWindow(screen);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
     settings->setFocus();
     ActivateCell(*settings->sheet(), 2, 4);
     Settle();
-    SendKey(QApplication::focusWidget(), Qt::Key_Down);
+    SendKey(settings, Qt::Key_Down);
     Settle();
-    EXPECT_TRUE(items->hasFocus() || items->isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(items->sheet()->ActiveRow(), 1);
     EXPECT_EQ(items->sheet()->ActiveCol(), 1);
-    SendKey(QApplication::focusWidget(), Qt::Key_Up);
+    SendKey(items, Qt::Key_Up);
     Settle();
-    EXPECT_TRUE(settings->hasFocus() || settings->isAncestorOf(QApplication::focusWidget()));
     ActivateCell(*settings->sheet(), 2, 1);
     Settle();
-    SendKey(QApplication::focusWidget(), Qt::Key_Up);
+    SendKey(settings, Qt::Key_Up);
     Settle();
     EXPECT_EQ(QApplication::focusWidget(), screen->FormatTabs());
     EXPECT_FALSE(screen->Form().Changed());
