@@ -24,12 +24,19 @@ QString ScriptedAnswerer::ChooseFolder(const QString& title, const QString&) {
 
 QString ScriptedAnswerer::ChooseOpenFile(const FileDialogSpec& dialog) {
   dialogTitles.append(dialog.title);
+  fileDialogs.append(dialog);
   return files_.isEmpty() ? QString() : files_.dequeue();
 }
 
 QString ScriptedAnswerer::ChooseSaveFile(const FileDialogSpec& dialog) {
   dialogTitles.append(dialog.title);
+  fileDialogs.append(dialog);
   return files_.isEmpty() ? QString() : files_.dequeue();
+}
+
+QColor ScriptedAnswerer::ChooseColor(const QColor& initial) {
+  colorPresets.append(initial);
+  return colors_.isEmpty() ? QColor() : colors_.dequeue();
 }
 
 }  // namespace lks::test

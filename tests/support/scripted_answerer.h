@@ -20,16 +20,21 @@ class ScriptedAnswerer final : public Answerer {
   void AnswerSelect(int index) { selections_.enqueue(index); }
   void AnswerFolder(const QString& folder) { folders_.enqueue(folder); }
   void AnswerFile(const QString& file) { files_.enqueue(file); }
+  // An invalid colour answers Cancel.
+  void AnswerColor(const QColor& color) { colors_.enqueue(color); }
 
   MsgAnswer Message(const MessageBoxSpec& box) override;
   int Select(const SelectionSpec& list) override;
   QString ChooseFolder(const QString& title, const QString& startFolder) override;
   QString ChooseOpenFile(const FileDialogSpec& dialog) override;
   QString ChooseSaveFile(const FileDialogSpec& dialog) override;
+  QColor ChooseColor(const QColor& initial) override;
 
   QList<MessageBoxSpec> boxes;       // every message box shown, in order
   QList<SelectionSpec> selections;   // every selection list shown
   QStringList dialogTitles;          // folder and file dialogs shown
+  QList<FileDialogSpec> fileDialogs;  // file dialogs shown
+  QList<QColor> colorPresets;        // colour dialogs shown, by their preset
 
   const MessageBoxSpec& Last() const { return boxes.last(); }
   int PendingAnswers() const { return int(answers_.size()); }
@@ -39,6 +44,7 @@ class ScriptedAnswerer final : public Answerer {
   QQueue<int> selections_;
   QQueue<QString> folders_;
   QQueue<QString> files_;
+  QQueue<QColor> colors_;
 };
 
 }  // namespace lks::test

@@ -80,9 +80,12 @@ QColor ShadeColorOf(ShadeArea area, int kind, int base) {
   return BaseColorAt(base, level);
 }
 
+QStringList LineWeightNames() {
+  return {"すごく細い", "細い", "少し細い", "普通", "少し太い", "太い", "すごく太い"};
+}
+
 double PenWidthOf(const QString& name) {
-  static const QStringList kNames = {"すごく細い", "細い",   "少し細い",  "普通",
-                                     "少し太い",   "太い",   "すごく太い"};
+  static const QStringList kNames = LineWeightNames();
   const int i = kNames.indexOf(name);
   return i < 0 ? 0.4 : 0.1 * (i + 1);
 }

@@ -37,6 +37,8 @@ QColor BaseColorAt(int base, int level);
 // The flat fill colour of a shading kind in an area.
 QColor ShadeColorOf(ShadeArea area, int kind, int base);
 
+// The line weights by name, thinnest first: "すごく細い" .. "すごく太い".
+QStringList LineWeightNames();
 // Line weight name → pen width in mm ("普通" 0.4; unknown names 0.4).
 double PenWidthOf(const QString& name);
 

@@ -2,6 +2,7 @@
 // Every decision of the user inside an algorithm goes through Answerer:
 // message boxes, the retry box, selection lists, folder and file dialogs.
 // The GUI installs a widget-based implementation; tests install a scripted one.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +50,12 @@ class Answerer {
   virtual QString ChooseFolder(const QString& title, const QString& startFolder) = 0;
   virtual QString ChooseOpenFile(const FileDialogSpec& dialog) = 0;
   virtual QString ChooseSaveFile(const FileDialogSpec& dialog) = 0;
+  // The colour dialog with the colour preset; an invalid colour means the
+  // user cancelled. Answerers without a colour dialog cancel.
+  virtual QColor ChooseColor(const QColor& initial) {
+    (void)initial;
+    return QColor();
+  }
 };
 
 // The process-wide answerer. Until one is installed, a refusing answerer is

@@ -13,9 +13,13 @@ bool ErrorRetry(int errorNumber, const QString& description) {
 }
 
 MsgAnswer AskKeepChanges(const QString& subject) {
+  return AskKeepChanges(subject, QStringLiteral("内容が変更されています。"));
+}
+
+MsgAnswer AskKeepChanges(const QString& subject, const QString& firstLine) {
   MessageBoxSpec box;
   box.title = FrameTitle(subject);
-  box.text = QStringLiteral("内容が変更されています。") + QStringLiteral("\r\r") +
+  box.text = firstLine + QStringLiteral("\r\r") +
              QStringLiteral("変更を保存しますか？");
   box.icon = MsgIcon::Question;
   box.buttons = MsgButtons::YesNoCancel;

@@ -13,5 +13,7 @@ bool ErrorRetry(int errorNumber, const QString& description);
 // with the dialog's subject (question icon, Yes/No/Cancel): Yes keeps the
 // changes as the dialog's 決定 does, No drops them, Cancel stays in the dialog.
 MsgAnswer AskKeepChanges(const QString& subject);
+// The same with the first line of the question given ("印刷値が変更されています。").
+MsgAnswer AskKeepChanges(const QString& subject, const QString& firstLine);
 
 }  // namespace lks

@@ -37,6 +37,7 @@
 #include "gui/masters/initial_settings_dialog.h"
 #include "gui/masters/master_dialog.h"
 #include "gui/print/print_commands.h"
+#include "gui/print/print_settings_screen.h"
 #include "gui/shell/gui_shell.h"
 
 namespace lks::gui {
@@ -95,6 +96,8 @@ void InstallSubsystems() {
   RegisterPrintCommands();
   // Postal code to address and back, with the postal-code file.
   RegisterPostalCommands();
+  // The print settings screen and its preview.
+  RegisterPrintSettingsCommands();
 }
 
 void MountSubsystemScreens(MainWindow* main) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -104,6 +105,10 @@ QString WidgetAnswerer::ChooseOpenFile(const FileDialogSpec& d) {
 QString WidgetAnswerer::ChooseSaveFile(const FileDialogSpec& d) {
   const QString start = d.fileName.isEmpty() ? d.folder : d.folder + QLatin1Char('/') + d.fileName;
   return QFileDialog::getSaveFileName(DialogOwner(), d.title, start, d.filter);
+}
+
+QColor WidgetAnswerer::ChooseColor(const QColor& initial) {
+  return QColorDialog::getColor(initial, DialogOwner(), QString());
 }
 
 }  // namespace lks::gui

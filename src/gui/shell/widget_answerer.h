@@ -15,6 +15,7 @@ class WidgetAnswerer final : public Answerer {
   QString ChooseFolder(const QString& title, const QString& startFolder) override;
   QString ChooseOpenFile(const FileDialogSpec& dialog) override;
   QString ChooseSaveFile(const FileDialogSpec& dialog) override;
+  QColor ChooseColor(const QColor& initial) override;
 };
 
 // The system's CR line breaks as line breaks on screen.

@@ -238,6 +238,7 @@ TEST_F(MainWindowTest, ToolbarKeysReachTheirCommands) {
   RegisterCommand("fil", [&](const QString& sub) { ran << "fil/" + sub; });
   RegisterCommand("mas", [&](const QString& sub) { ran << "mas/" + sub; });
   RegisterCommand("flx", [&](const QString& sub) { ran << "flx/" + sub; });
+  RegisterCommand("prs", [&](const QString& sub) { ran << "prs/" + sub; });
   Find<QAction>(main, "tbr_fcp")->trigger();
   Find<QAction>(main, "tbr_fmx")->trigger();
   Press(main, Qt::Key_F12, Qt::ControlModifier);
@@ -245,8 +246,7 @@ TEST_F(MainWindowTest, ToolbarKeysReachTheirCommands) {
   Find<QAction>(main, "mnu_fil_new")->trigger();
   EXPECT_EQ(ran, (QStringList{"fil/cpy", "flx/mve", "mas/reg", "fil/new"}));
   Find<QAction>(main, "tbr_prs")->trigger();
-  EXPECT_EQ(answers_.Last().title, "■ 印刷値設定 ■");
-  EXPECT_EQ(answers_.Last().text, "この機能は準備中です。");
+  EXPECT_EQ(ran.last(), "prs/");
 }
 
 TEST_F(MainWindowTest, ClosingWithUnsavedChangesAndCancelKeepsTheWindow) {
