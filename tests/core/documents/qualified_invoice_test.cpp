@@ -47,10 +47,12 @@ class QualifiedInvoiceTest : public DocIoTest {
   void SetUp() override {
     DocIoTest::SetUp();
     BuildDefaultPrintSettings();
+    ApplyCompanyStyleDefaults();
   }
   void TearDown() override {
     BuildDefaultPrintSettings();
     ApplySettingsDefaults();
+    ApplyCompanyStyleDefaults();
     DocIoTest::TearDown();
   }
   // A new document file, listed and loaded into the sheets.
