@@ -61,10 +61,8 @@ QVariant RawValue::ToVariant() const {
       return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(value)),
                                  sqlite3_value_bytes(value)));
     default: {
-      const void* p = sqlite3_value_text16(value);
-      if (!p) return QVariant(QString());
-      return QVariant(QString(static_cast<const QChar*>(p),
-                              sqlite3_value_bytes16(value) / qsizetype(sizeof(char16_t))));
+      const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(value));
+      return QVariant(QString::fromUtf8(p, p ? sqlite3_value_bytes(value) : 0));
     }
   }
 }
@@ -72,7 +70,7 @@ QVariant RawValue::ToVariant() const {
 Statement::~Statement() { sqlite3_finalize(stmt_); }
 
 Statement::Statement(Statement&& other) noexcept
-    : db_(other.db_), stmt_(other.stmt_), failed_(other.failed_) {
+    : db_(other.db_), stmt_(other.stmt_), failed_(other.failed_), texts_(std::move(other.texts_)) {
   other.stmt_ = nullptr;
 }
 
@@ -82,6 +80,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     db_ = other.db_;
     stmt_ = other.stmt_;
     failed_ = other.failed_;
+    texts_ = std::move(other.texts_);
     other.stmt_ = nullptr;
   }
   return *this;
@@ -89,6 +88,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
 
 bool Statement::Bind(int index, const QVariant& value) {
   int rc;
+  QByteArray text;
   if (value.isNull()) {
     rc = sqlite3_bind_null(stmt_, index);
   } else {
@@ -113,18 +113,22 @@ bool Statement::Bind(int index, const QVariant& value) {
         break;
       }
       default: {
-        const QString s = value.toString();
-        rc = sqlite3_bind_text16(stmt_, index, s.utf16(), int(s.size() * sizeof(char16_t)),
-                                 SQLITE_TRANSIENT);
+        text = value.toString().toUtf8();
+        rc = sqlite3_bind_text64(stmt_, index, text.constData(), sqlite3_uint64(text.size()),
+                                 SQLITE_STATIC, SQLITE_UTF8);
         break;
       }
     }
   }
+  // Bound anew, the parameter no longer points into the text kept before.
+  if (text.isNull()) texts_.remove(index);
+  else texts_.insert(index, std::move(text));
   return rc == SQLITE_OK || FailSqlite(db_, rc, QStringLiteral("bind"));
 }
 
 bool Statement::BindRaw(int index, const sqlite3_value* value) {
   const int rc = sqlite3_bind_value(stmt_, index, value);
+  texts_.remove(index);
   return rc == SQLITE_OK || FailSqlite(db_, rc, QStringLiteral("bind"));
 }
 
@@ -182,10 +186,8 @@ QVariant Statement::Column(int column) const {
 qint64 Statement::ColumnInt64(int column) const { return sqlite3_column_int64(stmt_, column); }
 
 QString Statement::ColumnText(int column) const {
-  const void* p = sqlite3_column_text16(stmt_, column);
-  if (!p) return QString();
-  return QString(static_cast<const QChar*>(p),
-                 sqlite3_column_bytes16(stmt_, column) / qsizetype(sizeof(char16_t)));
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+  return QString::fromUtf8(p, p ? sqlite3_column_bytes(stmt_, column) : 0);
 }
 
 bool Statement::ColumnIsNull(int column) const {

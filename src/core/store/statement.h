@@ -1,6 +1,7 @@
 #pragma once
 // A prepared SQLite statement: values are bound by position, never written
 // into the SQL text.
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -50,6 +51,10 @@ class Statement {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
   bool failed_ = false;
+  // The UTF-8 texts bound by parameter index: the engine reads them in place
+  // until the parameter is bound again, so a long text is converted once and
+  // never copied.
+  QHash<int, QByteArray> texts_;
 };
 
 // A copy of one SQLite value, kept as the engine holds it (no conversion),

@@ -60,11 +60,10 @@ bool TableRecordset::LoadFields() {
   }
   fields_ = found;
 
-  QStringList cols, marks, sets;
+  QStringList cols, marks;
   for (const FieldDef& f : fields_) {
     cols << QuoteName(f.name);
     marks << QStringLiteral("?");
-    sets << QuoteName(f.name) + QStringLiteral("=?");
   }
   const QString q = Qualified();
   selectRow_ = db_.Prepare(QStringLiteral("SELECT ") + cols.join(QLatin1Char(',')) +
@@ -75,10 +74,9 @@ bool TableRecordset::LoadFields() {
     insert_ = db_.Prepare(QStringLiteral("INSERT INTO ") + q + QStringLiteral(" (") +
                           cols.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
                           marks.join(QLatin1Char(',')) + QLatin1Char(')'));
-    update_ = db_.Prepare(QStringLiteral("UPDATE ") + q + QStringLiteral(" SET ") +
-                          sets.join(QLatin1Char(',')) + QStringLiteral(" WHERE rowid=?"));
+    exists_ = db_.Prepare(QStringLiteral("SELECT 1 FROM ") + q + QStringLiteral(" WHERE rowid=?"));
     delete_ = db_.Prepare(QStringLiteral("DELETE FROM ") + q + QStringLiteral(" WHERE rowid=?"));
-    if (!insert_.IsValid() || !update_.IsValid() || !delete_.IsValid()) return false;
+    if (!insert_.IsValid() || !exists_.IsValid() || !delete_.IsValid()) return false;
   }
   return true;
 }
@@ -264,7 +262,7 @@ bool TableRecordset::Fetch(int i, QVariant& out) {
   out = QVariant();
   if (i < 0 || i >= fields_.size())
     return FailStore(dberr::kItemNotFound, QStringLiteral("no field %1").arg(i));
-  if (editMode_ != EditMode::None) {
+  if (editMode_ == EditMode::Add || (editMode_ == EditMode::Edit && set_[size_t(i)])) {
     const RawValue& raw = rawBuffer_[size_t(i)];
     out = raw.IsSet() ? raw.ToVariant() : buffer_[size_t(i)];
     return true;
@@ -299,6 +297,7 @@ bool TableRecordset::SetRawValue(int i, const RawValue& raw) {
   if (!fits) return SetValue(i, raw.ToVariant());
   rawBuffer_[size_t(i)] = raw;
   buffer_[size_t(i)] = QVariant();
+  set_[size_t(i)] = true;
   return true;
 }
 
@@ -328,18 +327,31 @@ bool TableRecordset::Seek(const QVariantList& key) {
 
 bool TableRecordset::AddNew() {
   if (readOnly_) return FailStore(dberr::kReadOnly, QStringLiteral("read-only recordset"));
-  buffer_.assign(size_t(fields_.size()), QVariant());
-  rawBuffer_.assign(size_t(fields_.size()), RawValue());
+  StartBuffer();
   editMode_ = EditMode::Add;
   return true;
+}
+
+void TableRecordset::StartBuffer() {
+  buffer_.assign(size_t(fields_.size()), QVariant());
+  rawBuffer_.assign(size_t(fields_.size()), RawValue());
+  set_.assign(size_t(fields_.size()), false);
 }
 
 bool TableRecordset::Edit() {
   if (readOnly_) return FailStore(dberr::kReadOnly, QStringLiteral("read-only recordset"));
   CancelUpdate();
-  if (!LoadRow()) return false;
-  buffer_.assign(size_t(fields_.size()), QVariant());
-  rawBuffer_ = row_;
+  if (current_ < 0) return NoCurrent();
+  // The record is not read: only the fields set are written back, so that
+  // editing one field of a record with a long text does not copy that text.
+  exists_.Reset();
+  if (!exists_.Bind(1, current_)) return false;
+  const bool found = exists_.Next();
+  const bool failed = exists_.HasFailed();
+  exists_.Reset();
+  if (failed) return false;
+  if (!found) return NoCurrent();  // deleted meanwhile
+  StartBuffer();
   editMode_ = EditMode::Edit;
   return true;
 }
@@ -392,24 +404,53 @@ bool TableRecordset::SetValue(int i, const QVariant& value) {
   if (!CheckValue(i, value, checked)) return false;
   buffer_[size_t(i)] = checked;
   rawBuffer_[size_t(i)] = RawValue();
+  set_[size_t(i)] = true;
   return true;
+}
+
+bool TableRecordset::BindBuffer(Statement& st, int param, int i) {
+  const RawValue& raw = rawBuffer_[size_t(i)];
+  return raw.IsSet() ? st.BindRaw(param, raw.Get()) : st.Bind(param, buffer_[size_t(i)]);
+}
+
+Statement* TableRecordset::UpdateStatement(const QList<int>& fields) {
+  QString key;
+  for (int i : fields) key += QString::number(i) + QLatin1Char(',');
+  auto it = updates_.find(key);
+  if (it == updates_.end()) {
+    QStringList sets;
+    for (int i : fields) sets << QuoteName(fields_[i].name) + QStringLiteral("=?");
+    Statement st = db_.Prepare(QStringLiteral("UPDATE ") + Qualified() + QStringLiteral(" SET ") +
+                               sets.join(QLatin1Char(',')) + QStringLiteral(" WHERE rowid=?"));
+    if (!st.IsValid()) return nullptr;
+    it = updates_.emplace(key, std::move(st)).first;
+  }
+  return &it->second;
 }
 
 bool TableRecordset::Update() {
   if (editMode_ == EditMode::None)
     return FailStore(dberr::kUpdateWithoutEdit, QStringLiteral("update without AddNew or Edit"));
-  Statement& st = editMode_ == EditMode::Add ? insert_ : update_;
-  st.Reset();
-  for (int i = 0; i < fields_.size(); ++i) {
-    const RawValue& raw = rawBuffer_[size_t(i)];
-    if (!(raw.IsSet() ? st.BindRaw(i + 1, raw.Get()) : st.Bind(i + 1, buffer_[size_t(i)])))
-      return false;
+  if (editMode_ == EditMode::Add) {
+    insert_.Reset();
+    for (int i = 0; i < fields_.size(); ++i)
+      if (!BindBuffer(insert_, i + 1, i)) return false;
+    if (!insert_.Run()) return false;
+  } else {
+    QList<int> fields;
+    for (int i = 0; i < fields_.size(); ++i)
+      if (set_[size_t(i)]) fields << i;
+    if (!fields.isEmpty()) {
+      Statement* st = UpdateStatement(fields);
+      if (!st) return false;
+      st->Reset();
+      for (int k = 0; k < fields.size(); ++k)
+        if (!BindBuffer(*st, k + 1, fields[k])) return false;
+      if (!st->Bind(int(fields.size()) + 1, current_) || !st->Run()) return false;
+      if (sqlite3_changes(db_.Handle()) != 1) return NoCurrent();  // deleted meanwhile
+    }
   }
-  if (editMode_ == EditMode::Edit && !st.Bind(int(fields_.size()) + 1, current_)) return false;
-  if (!st.Run()) return false;
-  editMode_ = EditMode::None;
-  buffer_.clear();
-  rawBuffer_.clear();
+  CancelUpdate();
   rowLoaded_ = false;
   return true;
 }
@@ -418,6 +459,7 @@ void TableRecordset::CancelUpdate() {
   editMode_ = EditMode::None;
   buffer_.clear();
   rawBuffer_.clear();
+  set_.clear();
 }
 
 bool TableRecordset::Delete() {

@@ -3,6 +3,7 @@
 // of an attached one), ordered by its current index, with seek "=" through
 // that index and add, edit and delete of single records.
 #include <QHash>
+#include <map>
 #include <vector>
 
 #include "core/store/database.h"
@@ -64,6 +65,10 @@ class TableRecordset final : public Recordset {
   bool GoTo(qsizetype pos);
   bool LoadRow();
   bool CheckValue(int i, const QVariant& in, QVariant& out) const;
+  void StartBuffer();
+  bool BindBuffer(Statement& st, int param, int i);
+  // The UPDATE of just these fields of the current record, prepared once.
+  Statement* UpdateStatement(const QList<int>& fields);
 
   Database& db_;
   QString schema_, table_;
@@ -84,11 +89,14 @@ class TableRecordset final : public Recordset {
   std::vector<RawValue> row_;
   bool rowLoaded_ = false;
   EditMode editMode_ = EditMode::None;
-  // The edit buffer: a field holds either a raw value or a QVariant.
+  // The edit buffer: a field holds either a raw value or a QVariant; set_
+  // marks the fields given a value since AddNew or Edit.
   std::vector<QVariant> buffer_;
   std::vector<RawValue> rawBuffer_;
+  std::vector<bool> set_;
 
-  Statement selectRow_, seek_, insert_, update_, delete_, count_, first_, last_;
+  Statement selectRow_, seek_, insert_, exists_, delete_, count_, first_, last_;
+  std::map<QString, Statement> updates_;
   int seekKeyCount_ = 0;
 };
 

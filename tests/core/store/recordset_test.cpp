@@ -79,6 +79,43 @@ TEST_F(RecordsetTest, AddEditDeleteAndMoveNextAfterDelete) {
   EXPECT_EQ(WalkKeys(), (QStringList{DocKey(1), DocKey(3), DocKey(5)}));
 }
 
+// Edit writes back only the fields given a value: the others keep what is
+// stored (Null stays Null), and read as stored while the edit is open.
+TEST_F(RecordsetTest, EditWritesOnlyTheFieldsSetAndFailsOnADeletedRecord) {
+  ASSERT_TRUE(rs().Seek({DocKey(2)}));
+  const QVariantList before = {rs().Value("qAnken"), rs().Value("qOboe1"), rs().Value("lTaxKnd")};
+  ASSERT_TRUE(rs().Edit());
+  EXPECT_EQ(rs().Value("qAnken").toString(), QStringLiteral("案件2"));
+  const QString text = QStringLiteral("𠮷野家の「見積」\t") + QString(3000, QChar(0x3042));
+  ASSERT_TRUE(rs().SetValue("qExtra", text));
+  EXPECT_EQ(rs().Value("qExtra").toString(), text);
+  ASSERT_TRUE(rs().Update());
+  ASSERT_TRUE(rs().Seek({DocKey(2)}));
+  EXPECT_EQ(rs().Value("qExtra").toString(), text);
+  EXPECT_EQ((QVariantList{rs().Value("qAnken"), rs().Value("qOboe1"), rs().Value("lTaxKnd")}),
+            before);
+  EXPECT_TRUE(rs().Value("qOboe1").isNull());
+
+  // An empty text is stored as an empty text, not as Null.
+  ASSERT_TRUE(rs().Edit());
+  ASSERT_TRUE(rs().SetValue("qExtra", QString()));
+  ASSERT_TRUE(rs().Update());
+  ASSERT_TRUE(rs().Seek({DocKey(2)}));
+  EXPECT_FALSE(rs().Value("qExtra").isNull());
+
+  // The record deleted through a second cursor: neither Edit nor an Update
+  // begun before the delete reports success.
+  std::unique_ptr<Recordset> other = rs().Clone();
+  ASSERT_TRUE(other && other->Seek({DocKey(2)}));
+  ASSERT_TRUE(rs().Edit());
+  ASSERT_TRUE(rs().SetValue("qAnken", QStringLiteral("消えた")));
+  ASSERT_TRUE(other->Delete());
+  EXPECT_FALSE(rs().Update());
+  EXPECT_EQ(LastStoreError().number, dberr::kNoCurrentRecord);
+  EXPECT_FALSE(rs().Edit());
+  EXPECT_EQ(LastStoreError().number, dberr::kNoCurrentRecord);
+}
+
 TEST_F(RecordsetTest, NullStaysNullAndReadsAsEmptyThroughIsReadOk) {
   ASSERT_TRUE(rs().Seek({DocKey(1)}));
   EXPECT_TRUE(rs().Value("qOboe1").isNull());
