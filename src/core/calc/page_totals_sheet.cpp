@@ -66,12 +66,8 @@ void PreparePageTotalsSheet(Sheet& pages, const Sheet& detail, const Sheet& form
   const DocumentSettings settings = ReadDocumentSettings(format);
   const int pageCount = FindLastDetailRow(detail, settings.linesPerPage).pageCount;
   const int totalRow = pageCount + 1;
-  const DocumentTotals result = CalcDocumentTotals(detail, settings);
-  // A qualified invoice lists the whole document's amounts of each rate
-  // under the total row.
-  const std::vector<RateTotal> rates = settings.qualifiedInvoice ? result.RatesOf(0) : std::vector<RateTotal>();
   pages.SetMaxCols(kPageTotalsCols);
-  pages.SetMaxRows(totalRow + int(rates.size()));
+  pages.SetMaxRows(totalRow);
 
   for (int col = 1; col <= kPageTotalsCols; ++col) {
     const CellFormat& source = detail.ColumnDefault(kColumns[std::size_t(col - 1)].detailCol);
@@ -109,6 +105,7 @@ void PreparePageTotalsSheet(Sheet& pages, const Sheet& detail, const Sheet& form
     pages.SetBackColor(CellRange::Cell(col, totalRow), PageTotalColour(col));
   pages.SetBold(CellRange::Cell(0, totalRow), true);
 
+  const DocumentTotals result = CalcDocumentTotals(detail, settings);
   for (int row = 1; row <= totalRow; ++row) {
     const int page = row == totalRow ? 0 : row;
     for (int col = 1; col <= kPageTotalsCols; ++col) {
@@ -117,19 +114,6 @@ void PreparePageTotalsSheet(Sheet& pages, const Sheet& detail, const Sheet& form
       pages.SetText(col, row,
                     FormatFixedDecimal(look.thousandsSeparator, look.decimalPlaces,
                                        result.totals.At(c.part, c.measure, page).ToText()));
-    }
-  }
-  for (std::size_t k = 0; k < rates.size(); ++k) {
-    const int row = totalRow + 1 + int(k);
-    const RateTotal& r = rates[k];
-    pages.SetRowHeading(row, r.taxed ? r.rate.ToText() + QStringLiteral("%対象") : QStringLiteral("非課税"));
-    pages.SetRowHeight(row, 12);
-    const Fixed values[3] = {r.included, r.excluded, r.tax};
-    for (int col = 1; col <= 3; ++col) {
-      const CellFormat& look = pages.Format(col, row);
-      pages.SetBackColor(CellRange::Cell(col, row), PageTotalColour(col));
-      pages.SetText(col, row,
-                    FormatFixedDecimal(look.thousandsSeparator, look.decimalPlaces, values[col - 1].ToText()));
     }
   }
 }

@@ -1,10 +1,7 @@
 #pragma once
 // The page-totals sheet (Pge1): one row for each printed page of the detail
-// sheet and a row "ページ計" for the whole document, with the amount,
-// cost and gross sums taxed as CalcDocumentTotals computes them. A qualified
-// invoice (適格請求書) has one more row for each rate of the document
-// ("10%対象", "8%対象", "非課税") with its amount with and without tax and its
-// tax in columns 1..3.
+// sheet and a last row "ページ計" for the whole document, with the amount,
+// cost and gross sums taxed as CalcDocumentTotals computes them.
 #include <QColor>
 #include <QStringList>
 #include <array>

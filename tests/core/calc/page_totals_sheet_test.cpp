@@ -113,26 +113,3 @@ TEST_F(PageTotalsSheetTest, LinesPerPageOutOfRangeGivesOnlyTheTotal) {
 }
 
 }  // namespace
-
-TEST_F(PageTotalsSheetTest, AQualifiedInvoiceListsEachRateUnderTheTotal) {
-  // Rows 1..10 at the reduced 8 %, the others at the document's 10 %.
-  for (int row = 1; row <= 10; ++row) detail.SetText(Col::kRowTaxRate, row, QStringLiteral("8"));
-  format.SetChecked(FormatRow::kValueCol, FormatRow::kQualifiedInvoice, true);
-  Prepare();
-  ASSERT_EQ(pages.MaxRows(), 6);
-  EXPECT_EQ(pages.RowHeading(4), "ページ計");
-  EXPECT_EQ(pages.RowHeading(5), "10%対象");
-  EXPECT_EQ(pages.RowHeading(6), "8%対象");
-  // 8 %: 100 × (1 + .. + 10) = 5,500, tax 440; 10 %: 100 × (11 + .. + 23) = 22,100, tax 2,210.
-  EXPECT_EQ(pages.Text(1, 6), "5,940");
-  EXPECT_EQ(pages.Text(2, 6), "5,500");
-  EXPECT_EQ(pages.Text(3, 6), "440");
-  EXPECT_EQ(pages.Text(2, 5), "22,100");
-  EXPECT_EQ(pages.Text(3, 5), "2,210");
-  EXPECT_EQ(pages.Text(3, 4), "2,650") << "the total is the sum over the rates";
-  EXPECT_EQ(pages.Text(4, 5), "");
-
-  format.SetChecked(FormatRow::kValueCol, FormatRow::kQualifiedInvoice, false);
-  Prepare();
-  EXPECT_EQ(pages.MaxRows(), 4);
-}
