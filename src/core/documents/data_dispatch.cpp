@@ -101,6 +101,7 @@ void RegisterStoredDataKinds() {
     RegisterLoader(QString::fromLatin1(k.kind), k.load);
     RegisterSaver(QString::fromLatin1(k.kind), k.save);
   }
+  RegisterSaver(QStringLiteral("mas+"), WriteMasterEntryAtTop);
   const QStringList commonDb = {"grp", "cop", "ctg", "prs"};
   RegisterLoader(QStringLiteral("db1"), Sequence(Loaders(), commonDb));
   RegisterSaver(QStringLiteral("db1"), Sequence(Savers(), commonDb));

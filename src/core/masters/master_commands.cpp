@@ -72,13 +72,15 @@ bool KindAtCursor(const QString& subject, const QString& function) {
   return TakeKind(FindMasterKind(true), subject, function);
 }
 
-// Load with the wait label shown.
-bool LoadBusy() {
+// Reads or writes a list under the busy message: a long list takes a moment.
+bool RunBusy(bool (*work)()) {
   CurrentFeedback().ShowBusy(true, QStringLiteral("しばらくお待ちください…"));
-  const bool ok = LoadMasterList();
+  const bool ok = work();
   CurrentFeedback().ShowBusy(false, QString());
   return ok;
 }
+
+bool LoadBusy() { return RunBusy(LoadMasterList); }
 
 // Loads the list of Master().Kind and lets the user choose an entry in the
 // dialog's call mode; true when one was chosen (Master().ChosenClip).
@@ -219,18 +221,14 @@ void RegisterMaster() {
     ShowInfo(subject, QStringLiteral("マスタ登録するデータがありません。"), MsgIcon::Warning);
     return;
   }
-  if (!LoadBusy()) return;
-  const int limit = App().MaxMastersPerCategory;
-  const int count = CountMasterEntries(master.Clip);
-  if (count >= limit) {
+  master.NewEntry = entry;
+  if (RunBusy([] { return SaveData(QStringLiteral("mas+")); }) && master.ListFull) {
     ShowInfo(subject,
-             QStringLiteral("マスタ登録数が最大数（") + GroupThousands(QString::number(limit)) +
+             QStringLiteral("マスタ登録数が最大数（") +
+                 GroupThousands(QString::number(App().MaxMastersPerCategory)) +
                  QStringLiteral("）に達しています。"),
              MsgIcon::Warning);
-    return;
   }
-  const QString clip = master.Clip.isEmpty() ? entry : entry + QStringLiteral("\r\n") + master.Clip;
-  SaveMasterList(count + 1, clip);
 }
 
 void EditMaster() {

@@ -1,12 +1,15 @@
 #include "core/masters/master_lists.h"
 
 #include <QList>
+#include <algorithm>
 #include <QStringList>
 
 #include "core/masters/common_tables.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
 #include "core/store/access.h"
+#include "core/store/data_files.h"
+#include "core/store/statement.h"
 
 namespace lks {
 
@@ -76,6 +79,48 @@ bool WriteMasterList() {
            rs.SetValue(QStringLiteral("qExtra"), QString());
   };
   return WriteCommonDb(m);
+}
+
+bool WriteMasterEntryAtTop() {
+  MasterContext& list = Master();
+  list.ListFull = false;
+  const QVariantList key{CommonIdu(), list.Kind, SavedCategory(list.Kind)};
+  DbHandle h;
+  bool ok = OpenTable(App().DataFilePaths.value(0), Passwords().dataFiles,
+                      QStringLiteral("TblMas"), OpenMode::WriteExclusive, true, h);
+  bool found = false;
+  int count = 0;
+  // The pages of the list read for the count stay in the cache for the
+  // prepend and its journal: a list of 50,000 entries spans some 4 MB.
+  if (ok) ok = h.database->Exec(QStringLiteral("PRAGMA cache_size = -65536"));
+  if (ok) {
+    Statement read = h.database->Prepare(QStringLiteral(
+        "SELECT qClp FROM TblMas WHERE qIdu = ? AND lKnd = ? AND lCtg = ?;"));
+    ok = read.IsValid() && read.BindAll(key);
+    found = ok && read.Next();
+    ok = ok && !read.HasFailed();
+    if (found) {
+      // A cell holds no line break, so every LF ends an entry (CR LF).
+      const QByteArrayView clip = read.ColumnBytes(0);
+      count = clip.isEmpty() ? 0 : int(std::count(clip.begin(), clip.end(), '\n')) + 1;
+    }
+  }
+  list.ListFull = ok && count >= App().MaxMastersPerCategory;
+  if (ok && !list.ListFull) {
+    Statement write = h.database->Prepare(
+        found ? QStringLiteral("UPDATE TblMas SET lRowS = ?1, qExtra = '', qClp = CASE "
+                               "WHEN qClp IS NULL OR qClp = '' THEN ?5 "
+                               "ELSE ?5 || char(13, 10) || qClp END "
+                               "WHERE qIdu = ?2 AND lKnd = ?3 AND lCtg = ?4;")
+              : QStringLiteral("INSERT INTO TblMas (lRowS, qIdu, lKnd, lCtg, qClp, qExtra) "
+                               "VALUES (?1, ?2, ?3, ?4, ?5, '');"));
+    ok = write.IsValid() && write.BindAll(QVariantList{count + 1} + key + QVariantList{list.NewEntry}) &&
+         write.Run();
+  }
+  ok = CloseTable(h, ok && !list.ListFull ? CloseMode::Commit : CloseMode::Rollback) && ok;
+  list.Count = 0;
+  list.Clip.clear();
+  return ok;
 }
 
 }  // namespace lks

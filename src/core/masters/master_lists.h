@@ -16,6 +16,8 @@ struct MasterContext {
   int Count = 0;         // entries in Clip
   QString Clip;          // the list as clip text, first entry first
   QString ChosenClip;    // after a call: the chosen entry
+  QString NewEntry;      // an entry to register at the top of the list
+  bool ListFull = false; // the register found the list at its limit
 };
 
 MasterContext& Master();
@@ -33,5 +35,13 @@ bool ReadMasterList();
 // Writes Count and Clip as the list (kind, the current category for item-row
 // kinds, otherwise 0) in one transaction, adding the record when missing.
 bool WriteMasterList();
+
+// Registers NewEntry at the top of the list of Master().Kind (the current
+// category for item-row kinds) in one transaction: the entries are counted
+// and the entry prepended in the file itself, so that a register on another
+// PC between a read and a write cannot be lost, and a long list is never
+// read into memory. A list holding MaxMastersPerCategory entries is left as
+// it is with ListFull set. Count and Clip are left unloaded (0 and empty).
+bool WriteMasterEntryAtTop();
 
 }  // namespace lks

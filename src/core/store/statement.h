@@ -1,6 +1,7 @@
 #pragma once
 // A prepared SQLite statement: values are bound by position, never written
 // into the SQL text.
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -44,6 +45,9 @@ class Statement {
   QVariant Column(int column) const;
   qint64 ColumnInt64(int column) const;
   QString ColumnText(int column) const;
+  // A text or blob column's bytes as stored (UTF-8 for texts), valid until
+  // the next step or reset.
+  QByteArrayView ColumnBytes(int column) const;
   bool ColumnIsNull(int column) const;
   sqlite3_value* ColumnRaw(int column) const;
 

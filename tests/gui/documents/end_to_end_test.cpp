@@ -56,22 +56,7 @@ class EndToEndTest : public ::testing::Test {
   }
 
   // Starts the program, presses "stt" and returns the main window.
-  gui::MainWindow* Enter() {
-    run_ = std::make_unique<ProgramRun>();
-    EXPECT_TRUE(StartApplication());
-    gui::InitialMenu* menu = run_->shell.Menu();
-    if (!menu) return nullptr;
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
-    QTest::qWait(10);
-    QTest::mouseClick(menu->findChild<QWidget*>(QStringLiteral("stt")), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    gui::MainWindow* main = run_->shell.Main();
-    if (!main) return nullptr;
-    main->activateWindow();
-    QApplication::setActiveWindow(main);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(main));
-    return main;
-  }
+  gui::MainWindow* Enter() { return StartAndEnter(run_); }
 
   // Closes the main window and ends the run; the next start finds nothing
   // of it in memory but what it stored.

@@ -56,28 +56,11 @@ class GroupsWindowTest : public ::testing::Test {
     return p;
   }
 
-  gui::InitialMenu* Start() {
-    run_ = std::make_unique<ProgramRun>();
-    EXPECT_TRUE(StartApplication());
-    gui::InitialMenu* menu = run_->shell.Menu();
-    if (!menu) return nullptr;
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
-    QTest::qWait(10);
-    return menu;
-  }
+  gui::InitialMenu* Start() { return StartRun(run_); }
 
   // Presses "stt" of the initial menu; the main window, or null when the
   // program ended instead.
-  gui::MainWindow* Enter(gui::InitialMenu* menu) {
-    QTest::mouseClick(menu->findChild<QWidget*>(QStringLiteral("stt")), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    gui::MainWindow* main = run_->shell.Main();
-    if (!main || run_->shell.Ended()) return nullptr;
-    main->activateWindow();
-    QApplication::setActiveWindow(main);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(main));
-    return main;
-  }
+  gui::MainWindow* Enter(gui::InitialMenu* menu) { return EnterMain(*run_, menu); }
 
   void Close(gui::MainWindow* main) {
     main->close();
