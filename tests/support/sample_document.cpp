@@ -94,6 +94,8 @@ void FillSampleDocument(DocumentSheets& docs, int layout, int usedRows, int rows
   Combo(format, FormatRow::kPresentedRounding, 1);
   SetCellText(format, FormatRow::kValueCol, FormatRow::kCompanyStyle, CompanyStyleName(1));
   SetCellText(format, FormatRow::kNumberCol, FormatRow::kCompanyStyle, QStringLiteral("1"));
+  // Every row of the format sheet is set: the sample is no qualified invoice.
+  SetCellText(format, FormatRow::kValueCol, FormatRow::kQualifiedInvoice, QString());
 
   Sheet& customer = docs.Customer();
   const QString customerRows[] = {QStringLiteral("No.2026-0042"), QStringLiteral("100-0005"),

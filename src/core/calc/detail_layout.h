@@ -59,8 +59,9 @@ inline constexpr int kDiscountToGross = 15;    // 値引額→粗利金額 (chec
 inline constexpr int kResult = 16;             // 受注結果 (drop-down 1..5)
 inline constexpr int kPresentedRounding = 17;  // 提示額の整数端数処理 (drop-down 1..28)
 inline constexpr int kCompanyStyle = 18;       // 自社名等 (name; number in column 4)
+inline constexpr int kQualifiedInvoice = 19;   // 適格請求書 (check box "発行")
 
-inline constexpr int kCount = 18;
+inline constexpr int kCount = 19;
 inline constexpr int kValueCol = 1;   // the value of every row
 inline constexpr int kNumberCol = 4;  // hidden: the number of a chosen print setting or style
 }  // namespace FormatRow

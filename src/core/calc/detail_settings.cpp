@@ -66,6 +66,7 @@ DocumentSettings ReadDocumentSettings(const Sheet& format) {
   s.digitsRate = NormalDigitSetting(ItemNumber(format, FormatRow::kDigitsRate));
   s.discountToCost = format.Checked(col, FormatRow::kDiscountToCost);
   s.discountToGross = format.Checked(col, FormatRow::kDiscountToGross);
+  s.qualifiedInvoice = format.Checked(col, FormatRow::kQualifiedInvoice);
   return s;
 }
 

@@ -48,6 +48,9 @@ struct DocumentSettings {
   int digitsRate = 1;
   bool discountToCost = false;   // row 14 (bNebGen)
   bool discountToGross = false;  // row 15 (bNebAra)
+  // Row 19: the document is a qualified invoice (適格請求書): its tax is
+  // computed once per rate and its printout carries the per-rate summary.
+  bool qualifiedInvoice = false;
 
   // Decimal places of amounts and every tax.
   int AmountDecimals() const { return digitsAmount - 1; }

@@ -1,6 +1,8 @@
 #include "core/calc/document_totals.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "core/calc/detail_calc.h"
@@ -57,7 +59,101 @@ bool ProductsLeftTheRange(const Sheet& detail, int row) {
          !q.Mul(CellNumber(detail, DetailCol::kCostPrice, row));
 }
 
+// The sums of one rate group and the rows it has on each page.
+struct RateGroup {
+  explicit RateGroup(int pages) : sums(pages), rows(std::size_t(pages + 1)) {}
+  PageSums sums;
+  std::vector<int> rows;
+};
+
+// The gross rate of the tax-inclusive amount and cost of a page.
+void SetGrossRate(TotalsTable& t, int page, Checked& c) {
+  const Fixed amount = t.At(TotalsTable::kTaxIncluded, TotalsTable::kAmount, page);
+  if (c.ok && !amount.IsZero()) {
+    const Fixed cost = t.At(TotalsTable::kTaxIncluded, TotalsTable::kCost, page);
+    const Fixed gross = c.Sub(amount, cost);
+    const double rate = gross.ToDouble() / amount.ToDouble() * 100;
+    t.Set(TotalsTable::kTaxIncluded, TotalsTable::kGrossRate, page,
+          c.Take(Fixed::FromDouble(rate)));
+  }
+}
+
+// The totals of a qualified invoice: one tax per rate and page.
+DocumentTotals CalcTotalsPerRate(const Sheet& detail, const DocumentSettings& settings) {
+  const TaxKind kind = settings.taxKind;
+  const bool taxFree = kind == TaxKind::TaxFree;
+  const int decimals = settings.AmountDecimals();
+  const int lines = settings.ValidLinesPerPage();
+  const LastDetailRow last = FindLastDetailRow(detail, lines);
+  const int pages = last.pageCount;
+
+  std::map<Fixed, RateGroup, std::greater<>> taxed;
+  RateGroup untaxed(pages);
+  Checked c;
+
+  for (int row = 1; row <= last.lastRow && c.ok; ++row) {
+    const auto type = RowTypeOfCode(detail.Text(DetailCol::kRowType, row));
+    if (!type || !IsItemRow(*type)) continue;
+    if (*type == RowType::Normal && ProductsLeftTheRange(detail, row)) {
+      c.ok = false;
+      break;
+    }
+    const int page = pages > 0 ? (row - 1) / lines + 1 : 0;
+    const Fixed own = CellNumber(detail, DetailCol::kRowTaxRate, row);
+    const Fixed rate = own.IsZero() ? settings.taxRate : own;
+    RateGroup& group = taxFree || rate.IsNegative() || rate.IsZero()
+                           ? untaxed
+                           : taxed.try_emplace(rate, pages).first->second;
+    ++group.rows[std::size_t(page)];
+    if (page != 0) ++group.rows[0];
+    for (int m = 0; m < kMeasures && c.ok; ++m)
+      c.ok = group.sums.Add(page, m, CellNumber(detail, kMeasureColumns[std::size_t(m)], row));
+  }
+
+  DocumentTotals out{true, TotalsTable(pages), std::vector<std::vector<RateTotal>>(std::size_t(pages + 1))};
+  TotalsTable& t = out.totals;
+  for (int page = 0; page <= pages && c.ok; ++page) {
+    std::vector<RateTotal>& rates = out.byRate[std::size_t(page)];
+    for (int m = 0; m < kMeasures && c.ok; ++m) {
+      Fixed included = untaxed.sums.At(page, m);
+      Fixed excluded = included;
+      Fixed tax;
+      for (auto& [rate, group] : taxed) {
+        const Fixed s = group.sums.At(page, m);
+        const Fixed x = c.Take(TaxOf(s, rate, kind, decimals));
+        const Fixed inc = IsTaxAdded(kind) ? c.Add(s, x) : s;
+        const Fixed non = IsTaxIncluded(kind) ? c.Sub(s, x) : s;
+        included = c.Add(included, inc);
+        excluded = c.Add(excluded, non);
+        tax = c.Add(tax, x);
+        if (m == 0 && group.rows[std::size_t(page)] > 0) rates.push_back({rate, true, inc, non, x});
+      }
+      if (m == 0 && untaxed.rows[std::size_t(page)] > 0) {
+        const Fixed s = untaxed.sums.At(page, m);
+        rates.push_back({Fixed(), false, s, s, Fixed()});
+      }
+      t.Set(TotalsTable::kTaxIncluded, m + 1, page, included);
+      t.Set(TotalsTable::kTaxExcluded, m + 1, page, excluded);
+      t.Set(TotalsTable::kTax, m + 1, page, tax);
+    }
+    SetGrossRate(t, page, c);
+  }
+
+  if (!c.ok) {
+    ShowInfo(QStringLiteral("計算エラー"), CalcErrorText(), MsgIcon::Error);
+    return {false, TotalsTable(pages), {}};
+  }
+  return out;
+}
+
 }  // namespace
+
+bool IsReducedRate(Fixed rate) { return rate == Fixed::FromRaw(8 * Fixed::kScale); }
+
+const std::vector<RateTotal>& DocumentTotals::RatesOf(int page) const {
+  static const std::vector<RateTotal> kNone;
+  return page >= 0 && std::size_t(page) < byRate.size() ? byRate[std::size_t(page)] : kNone;
+}
 
 QString CalcErrorText() {
   return QStringLiteral("＜計算エラーです。ご不便をおかけして申し訳ございません＞") +
@@ -68,6 +164,7 @@ QString CalcErrorText() {
 }
 
 DocumentTotals CalcDocumentTotals(const Sheet& detail, const DocumentSettings& settings) {
+  if (settings.qualifiedInvoice) return CalcTotalsPerRate(detail, settings);
   const TaxKind kind = settings.taxKind;
   const bool taxFree = kind == TaxKind::TaxFree;
   const int decimals = settings.AmountDecimals();
@@ -118,21 +215,14 @@ DocumentTotals CalcDocumentTotals(const Sheet& detail, const DocumentSettings& s
       t.Set(TotalsTable::kTaxExcluded, m + 1, page, c.Add(excluded, own[1].At(page, m)));
       t.Set(TotalsTable::kTax, m + 1, page, c.Add(x, own[2].At(page, m)));
     }
-    const Fixed amount = t.At(TotalsTable::kTaxIncluded, TotalsTable::kAmount, page);
-    if (c.ok && !amount.IsZero()) {
-      const Fixed cost = t.At(TotalsTable::kTaxIncluded, TotalsTable::kCost, page);
-      const Fixed gross = c.Sub(amount, cost);
-      const double rate = gross.ToDouble() / amount.ToDouble() * 100;
-      t.Set(TotalsTable::kTaxIncluded, TotalsTable::kGrossRate, page,
-            c.Take(Fixed::FromDouble(rate)));
-    }
+    SetGrossRate(t, page, c);
   }
 
   if (!c.ok) {
     ShowInfo(QStringLiteral("計算エラー"), CalcErrorText(), MsgIcon::Error);
-    return {false, TotalsTable(pages)};
+    return {false, TotalsTable(pages), {}};
   }
-  return {true, t};
+  return {true, t, {}};
 }
 
 DocumentTotals CalcDocumentTotals(const Sheet& detail, const Sheet& format) {

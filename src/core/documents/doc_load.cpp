@@ -5,6 +5,7 @@
 #include "core/calc/detail_sheet.h"
 #include "core/calc/fixed.h"
 #include "core/calc/row_type.h"
+#include "core/documents/doc_extra.h"
 #include "core/documents/doc_fields.h"
 #include "core/documents/doc_record.h"
 #include "core/documents/document_sheets.h"
@@ -69,6 +70,8 @@ void FillFormat(FieldSource& in, Sheet& format) {
   SetCellText(format, v, FormatRow::kDiscountToCost, in.Flag("bNebGen") ? QStringLiteral("1") : QString());
   SetCellText(format, v, FormatRow::kDiscountToGross, in.Flag("bNebAra") ? QStringLiteral("1") : QString());
   numbered(FormatRow::kCompanyStyle, "lCop");
+  SetCellText(format, v, FormatRow::kQualifiedInvoice,
+              QualifiedInvoiceOf(in.Text("qExtra")) ? QStringLiteral("1") : QString());
 }
 
 void FillHeader(FieldSource& in, DocumentSheets& docs) {

@@ -1,6 +1,7 @@
 #include "core/documents/doc_record.h"
 
 #include "core/calc/decimal_text.h"
+#include "core/documents/doc_extra.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
 #include "core/masters/settings_files.h"
@@ -63,7 +64,7 @@ bool AddNewRecord(NewDocRecord& out) {
   set("qIdu", key);
   set("qClpAas", listText);
   for (const char* f : {"qAnken", "qOboe1", "qOboe2", "qNbr", "qZip", "qAdr1", "qAdr2", "qNme1",
-                        "qNme2", "qNme3", "qMail", "qClpAar", "qExtra"})
+                        "qNme2", "qNme3", "qMail", "qClpAar"})
     set(f, QString());
   set("bEra", ini.bEra);
   set("lTaxKnd", ini.lTaxKnd);
@@ -78,6 +79,7 @@ bool AddNewRecord(NewDocRecord& out) {
   set("bNebGen", ini.bNebGen);
   set("bNebAra", ini.bNebAra);
   set("lFrcSum", ini.lFrcSum);
+  set("qExtra", DocExtraText(ini.QualifiedInvoice));
   set("lRsl", 1);
   set("lCop", Settings().Screen.AdoptedStyle);
   const QStringList headers = HeaderClipFields();

@@ -3,6 +3,7 @@
 #include "core/calc/detail_calc.h"
 #include "core/calc/document_totals.h"
 #include "core/calc/parse_number.h"
+#include "core/documents/doc_extra.h"
 #include "core/documents/doc_fields.h"
 #include "core/documents/doc_record.h"
 #include "core/documents/document_sheets.h"
@@ -115,7 +116,7 @@ bool SaveDocFromSheets() {
     out.Set("cMnyNon", qint64(line.totalExcluded.Raw()));
     out.Set("cMnyTax", qint64(line.totalTax.Raw()));
     out.Set("lDteUpd", DateNumber(today));
-    out.Set("qExtra", QString());
+    out.Set("qExtra", DocExtraText(format.Checked(FormatRow::kValueCol, FormatRow::kQualifiedInvoice)));
     WriteSheets(out, docs);
     ok = ok && out.ok() && rs.Update();
     if (!ok) rs.CancelUpdate();

@@ -56,7 +56,7 @@ void SetUpFormatSheet(Sheet& sheet) {
   SetRowHeadings(sheet, {"案件名", "覚書１", "覚書２", "西暦／和暦", "消費税種類", "消費税率",
                          "印刷書式", "明細１頁行数", "数量の桁", "単価の桁", "金額の桁",
                          "税率の桁", "率の桁", "値引額→原価金額", "値引額→粗利金額", "受注結果",
-                         "提示額の整数端数処理", "自社名等"});
+                         "提示額の整数端数処理", "自社名等", "適格請求書"});
   // Columns 2..4 show notes and buttons only.
   sheet.SetFormat(CellRange::Columns(format_col::kCall, FormatRow::kNumberCol), StaticFormat());
 
@@ -85,6 +85,7 @@ void SetUpFormatSheet(Sheet& sheet) {
   value(FormatRow::kDiscountToGross, CheckBoxFormat("反映"));
   value(FormatRow::kResult, DropDownFormat(OptionItems(a.ResultMarks)));
   value(FormatRow::kPresentedRounding, DropDownFormat(OptionItems(a.RoundingUnitNames)));
+  value(FormatRow::kQualifiedInvoice, CheckBoxFormat("発行"));
 
   sheet.SetColumnHidden(FormatRow::kNumberCol, true);
   // The rows say what they hold; the columns need no headings.

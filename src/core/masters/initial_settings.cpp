@@ -36,6 +36,7 @@ constexpr int kReservedText = 4690, kReservedTextBytes = 480;
 constexpr int kReservedBlockLongs = 5170;
 constexpr int kReservedLongs = 5182;
 constexpr int kDetailTotalOrder = 5210;
+constexpr int kQualifiedInvoice = 5214;
 
 constexpr int kFirstEraStart = 19890108;
 constexpr int kLaterEraLow = 20010101;
@@ -99,6 +100,7 @@ QByteArray EncodeInitialSettings(const InitialSettings& s) {
   for (int i = 0; i < 3; ++i) w.PutLong(kReservedBlockLongs + i * 4, s.ReservedBlockLongs[i]);
   for (int i = 0; i < 7; ++i) w.PutLong(kReservedLongs + i * 4, s.ReservedLongs[i]);
   w.PutLong(kDetailTotalOrder, s.DetailTotalOrder);
+  w.PutBoolean(kQualifiedInvoice, s.QualifiedInvoice);
   return w.Bytes();
 }
 
@@ -175,6 +177,7 @@ InitialSettings DecodeInitialSettings(const QByteArray& bytes, QStringList* repl
     r.Long(kReservedLongs + i * 4, s.ReservedLongs[i], 0, 36, i + 1 + 3,
            IndexedName("ReservedLongs", i + 1));
   r.Long(kDetailTotalOrder, s.DetailTotalOrder, 1, 6, 1, QStringLiteral("DetailTotalOrder"));
+  r.Boolean(kQualifiedInvoice, s.QualifiedInvoice);
   return s;
 }
 

@@ -17,7 +17,8 @@
 
 namespace lks {
 
-inline constexpr int kInitialSettingsBytes = 5214;
+// 5 214 bytes as first defined, and the switch of qualified invoices after them.
+inline constexpr int kInitialSettingsBytes = 5216;
 inline constexpr auto kInitialSettingsFileName = "lks50x.dt1";
 
 inline constexpr int kDocKinds = 8;
@@ -70,6 +71,9 @@ struct InitialSettings {
   std::array<int, 3> ReservedBlockLongs = {1, 8, 1};
   std::array<int, 7> ReservedLongs = {4, 5, 6, 7, 8, 9, 10};
   int DetailTotalOrder = 1;  // order of the three total lines under the details, 1..6
+  // 適格請求書 of new documents. A record of 5 214 bytes, written before the
+  // switch existed, reads it as on, as a new installation starts.
+  bool QualifiedInvoice = true;
 
   static std::array<std::array<QString, kDocTextLines>, kDocKinds> DefaultDocTexts();
   bool operator==(const InitialSettings&) const = default;

@@ -7,6 +7,7 @@
 #include "core/documents/document_sheets.h"
 #include "core/documents/data_dispatch.h"
 #include "core/masters/master_lists.h"
+#include "core/masters/registration_number.h"
 #include "core/masters/settings_files.h"
 #include "core/masters/styles_table.h"
 #include "core/print/print_settings.h"
@@ -121,6 +122,8 @@ InitialSettingsForm::InitialSettingsForm() {
     connect(sheets_[t].get(), &Sheet::buttonClicked, this,
             [this, tab](int col, int row) { OnButton(tab, col, row); });
   }
+  connect(sheets_[Styles].get(), &Sheet::changed, this,
+          [this](int col, int row) { OnStyleChanged(col, row); });
 }
 
 InitialSettingsForm::~InitialSettingsForm() = default;
@@ -156,7 +159,8 @@ void InitialSettingsForm::BuildSheets() {
       "西暦／和暦",                   "消費税種類",         "消費税率",
       "印刷書式",                     "明細１頁行数",       "値引額→原価金額 反映",
       "値引額→粗利金額 反映",         "日付空欄時の文字列", "郵便番号→住所 都道府県名付加",
-      "住所→郵便番号 全角の郵便番号", "提示額の整数端数処理", "プレビュジャンプ移動量"};
+      "住所→郵便番号 全角の郵便番号", "提示額の整数端数処理", "プレビュジャンプ移動量",
+      "適格請求書"};
   for (int r = 1; r <= ini_row::kGeneralRows; ++r)
     g.SetRowHeading(r, QString::fromUtf8(generalNames[r - 1]));
   const auto integer = [&g](int row, const char* note) {
@@ -195,6 +199,8 @@ void InitialSettingsForm::BuildSheets() {
   check(ini_row::kFullWidthZip, QString());
   choice(ini_row::kPresentedRounding, OptionItems(a.RoundingUnitNames));
   integer(ini_row::kPreviewJumpStep, "(1～99)");
+  check(ini_row::kQualifiedInvoice, QStringLiteral("発行"));
+  g.SetText(2, ini_row::kQualifiedInvoice, QStringLiteral("(新規書類)"));
 
   // Lists of names: one a row.
   const auto names = [](Sheet& s, int rows, const QString& heading, const QString& rowName) {
@@ -212,11 +218,12 @@ void InitialSettingsForm::BuildSheets() {
   // 自社名等: one column a style.
   Sheet& st = *sheets_[Styles];
   st.SetMaxCols(a.MaxStyles);
-  st.SetMaxRows(ini_row::kFirstStyleLine + kStyleLines - 1);
+  st.SetMaxRows(ini_row::kRegistrationNumber);
   st.SetRowHeading(ini_row::kAdopted, QStringLiteral("採用"));
   st.SetRowHeading(ini_row::kStyleName, QStringLiteral("スタイル名"));
   for (int k = 1; k <= kStyleLines; ++k)
     st.SetRowHeading(ini_row::kFirstStyleLine + k - 1, QStringLiteral("自社名等") + FullWidthNumber(k));
+  st.SetRowHeading(ini_row::kRegistrationNumber, QStringLiteral("登録番号"));
   st.SetByteLimit(CellRange::All(), kNameBytes);
   for (int c = 1; c <= a.MaxStyles; ++c) {
     st.SetColumnHeading(c, QStringLiteral("自社名等スタイル－") + FullWidthNumber(c));
@@ -333,6 +340,7 @@ void InitialSettingsForm::Fill() {
   g.SetText(1, ini_row::kFullWidthZip, flag(s.FullWidthZip));
   g.SetItemIndex(1, ini_row::kPresentedRounding, s.lFrcSum - 1);
   g.SetText(1, ini_row::kPreviewJumpStep, number(s.PreviewJumpStep));
+  g.SetText(1, ini_row::kQualifiedInvoice, flag(s.QualifiedInvoice));
 
   for (int r = 1; r <= a.MaxGroups; ++r) sheets_[Groups]->SetText(1, r, GroupName(r));
   for (int r = 1; r <= a.MaxCategories; ++r)
@@ -341,12 +349,15 @@ void InitialSettingsForm::Fill() {
   Sheet& st = *sheets_[Styles];
   const QList<CompanyStyle>& styles = CompanyStyles();
   const int adopted = Settings().Screen.AdoptedStyle;
+  acceptedNumbers_.assign(std::size_t(a.MaxStyles), QString());
   for (int c = 1; c <= a.MaxStyles; ++c) {
     const CompanyStyle style = c <= styles.size() ? styles.at(c - 1) : CompanyStyle{};
     st.SetText(c, ini_row::kAdopted, flag(c == adopted));
     st.SetText(c, ini_row::kStyleName, style.Name);
     for (int k = 0; k < kStyleLines; ++k)
       st.SetText(c, ini_row::kFirstStyleLine + k, style.Lines[std::size_t(k)]);
+    st.SetText(c, ini_row::kRegistrationNumber, style.RegistrationNumber);
+    acceptedNumbers_[std::size_t(c - 1)] = style.RegistrationNumber;
   }
 
   docTexts_ = s.DocTexts;
@@ -416,6 +427,17 @@ void InitialSettingsForm::OnButton(Tab tab, int col, int row) {
   }
 }
 
+void InitialSettingsForm::OnStyleChanged(int col, int row) {
+  if (row != ini_row::kRegistrationNumber || col < 1 || col > int(acceptedNumbers_.size())) return;
+  Sheet& st = *sheets_[Styles];
+  QString& accepted = acceptedNumbers_[std::size_t(col - 1)];
+  // A refused number gives the cell back what it held; an accepted one is
+  // shown in its stored form.
+  const std::optional<QString> number = AcceptRegistrationNumber(st.Text(col, row));
+  if (number) accepted = *number;
+  if (st.Text(col, row) != accepted) st.SetText(col, row, accepted);
+}
+
 void InitialSettingsForm::ReadBack() const {
   AppState& a = App();
   InitialSettings& s = Settings().Initial;
@@ -438,6 +460,7 @@ void InitialSettingsForm::ReadBack() const {
   s.FullWidthZip = g.Checked(1, ini_row::kFullWidthZip);
   s.lFrcSum = ChosenItem(g, 1, ini_row::kPresentedRounding, s.lFrcSum);
   s.PreviewJumpStep = CheckedNumber(text(ini_row::kPreviewJumpStep), 1, 99, 5);
+  s.QualifiedInvoice = g.Checked(1, ini_row::kQualifiedInvoice);
 
   a.GroupNames = QStringList{QString()};
   for (int r = 1; r <= a.MaxGroups; ++r) a.GroupNames << sheets_[Groups]->Text(1, r);
@@ -454,6 +477,8 @@ void InitialSettingsForm::ReadBack() const {
     style.Name = st.Text(c, ini_row::kStyleName);
     for (int k = 0; k < kStyleLines; ++k)
       style.Lines[std::size_t(k)] = st.Text(c, ini_row::kFirstStyleLine + k);
+    // Only numbers that passed the entry check are stored.
+    style.RegistrationNumber = acceptedNumbers_[std::size_t(c - 1)];
   }
   if (adopted > 0) Settings().Screen.AdoptedStyle = adopted;
 

@@ -6,9 +6,10 @@
 // everything it does with their contents is here.
 //
 // Tabs and their sheets:
-//   General     15 rows, value in column 1, note in column 2
+//   General     16 rows, value in column 1, note in column 2
 //   Groups      the group names 1..MaxGroups, one per row
-//   Styles      one column per style: row 1 採用, row 2 name, rows 3..12 lines
+//   Styles      one column per style: row 1 採用, row 2 name, rows 3..12
+//               lines, row 13 登録番号
 //   DocTexts    rows 印刷書類名, 印刷書類文１..７ of the shown document kind,
 //               column 2 the "呼出" button
 //   RowLabels   one row per row type: column 1 its mark, column 2 its label
@@ -20,6 +21,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "core/masters/initial_settings.h"
 #include "core/shell/sheet.h"
@@ -42,12 +44,14 @@ inline constexpr int kAddPrefecture = 12;
 inline constexpr int kFullWidthZip = 13;
 inline constexpr int kPresentedRounding = 14;
 inline constexpr int kPreviewJumpStep = 15;
-inline constexpr int kGeneralRows = 15;
+inline constexpr int kQualifiedInvoice = 16;  // 適格請求書 of new documents
+inline constexpr int kGeneralRows = 16;
 
 // Styles sheet.
 inline constexpr int kAdopted = 1;
 inline constexpr int kStyleName = 2;
 inline constexpr int kFirstStyleLine = 3;
+inline constexpr int kRegistrationNumber = 13;  // 登録番号, checked on entry
 
 // Items sheet: rows 1 and 2 the header's №, 郵便番号; row 2 + c detail column c.
 inline constexpr int kFirstDetailItem = 3;
@@ -107,9 +111,12 @@ class InitialSettingsForm : public QObject {
   void Fill();
   void KeepShownDocTexts();
   void OnButton(Tab tab, int col, int row);
+  void OnStyleChanged(int col, int row);
 
   std::array<std::unique_ptr<Sheet>, kTabCount> sheets_;
   std::array<std::array<QString, kDocTextLines>, kDocKinds> docTexts_;
+  // The registration number of each style as last accepted on entry.
+  std::vector<QString> acceptedNumbers_;
   int shownKind_ = 1;
   bool changed_ = false;
 };

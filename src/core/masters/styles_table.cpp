@@ -4,10 +4,13 @@
 #include "core/shell/app_state.h"
 #include "core/shell/text_utils.h"
 #include "core/store/access.h"
+#include "core/store/extra_text.h"
 
 namespace lks {
 
 namespace {
+
+const QString kRegistrationName = QStringLiteral("qTrn");
 
 QString LineField(int line) { return QStringLiteral("qCop%1").arg(line, 2, 10, QLatin1Char('0')); }
 
@@ -35,6 +38,9 @@ CommonTableMapping StylesMapping() {
     bool ok = IsReadOk(rs.Read(QStringLiteral("qSty"), style.Name));
     for (int k = 0; ok && k < kStyleLines; ++k)
       ok = IsReadOk(rs.Read(LineField(k + 1), style.Lines[k]));
+    QString extra;
+    ok = ok && IsReadOk(rs.Read(QStringLiteral("qExtra"), extra));
+    style.RegistrationNumber = ExtraValue(extra, kRegistrationName);
     if (ok) styles[r] = style;
     return ok;
   };
@@ -43,7 +49,9 @@ CommonTableMapping StylesMapping() {
     bool ok = rs.SetValue(QStringLiteral("qSty"), TrimTrailing(style.Name));
     for (int k = 0; ok && k < kStyleLines; ++k)
       ok = rs.SetValue(LineField(k + 1), TrimTrailing(style.Lines[k]));
-    return ok && rs.SetValue(QStringLiteral("qExtra"), QString());
+    return ok && rs.SetValue(QStringLiteral("qExtra"),
+                             WithExtraValue(QString(), kRegistrationName,
+                                            style.RegistrationNumber.trimmed()));
   };
   return m;
 }

@@ -14,6 +14,9 @@ inline constexpr int kStyleLines = 10;
 struct CompanyStyle {
   QString Name;                                // qSty
   std::array<QString, kStyleLines> Lines;      // qCop01 .. qCop10
+  // 登録番号 of a qualified-invoice issuer, "T" + 13 digits or empty; the
+  // line "qTrn=…" of qExtra.
+  QString RegistrationNumber;
   bool operator==(const CompanyStyle&) const = default;
 };
 
@@ -35,7 +38,8 @@ QStringList CompanyStyleNames();
 bool ReadCompanyStyles();
 
 // CompanyStyles() into TblCop, records 1 .. MaxStyles, in one transaction;
-// the name and lines with trailing blanks removed, qExtra empty.
+// the name and lines with trailing blanks removed, qExtra holding the
+// registration number (empty without one).
 bool WriteCompanyStyles();
 
 }  // namespace lks

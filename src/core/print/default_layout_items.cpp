@@ -226,6 +226,15 @@ QString DefaultDocLayoutItems(int n) {
   for (const char* key : {"MnyInc", "MnyNon", "MnyTax"}) Font(items[QString::fromUtf8(key)], 10, true);
   Font(items.At("AarHed", 5, s.aarHedY), 10, true);
   items.At("AarCon", 10, s.aarConY).pitch = s.aarPitch;
+  // Qualified invoices. The registration number under the stamp frame, the
+  // free band between the sender's block and the details; the per-rate lines
+  // and the legend beside the total lines, left of them (offsets from the
+  // detail frame's left edge and the first total line).
+  Font(items.At("Trn", s.stampX1, s.stampY2 + 1), 9, false);
+  LayoutItem& rates = Font(items.At("RatSum", 2, 0), 9, false);
+  rates.pitch = s.sumPitch;
+  Font(items["RedMrk"], 9, false);
+  Font(items["RedLgd"], 8, false);
   return items.Text();
 }
 

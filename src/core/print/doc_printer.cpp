@@ -60,6 +60,9 @@ class DocPrinter {
   bool StampFrames(int p);
   bool DetailBlock(int q, double& bottom);
   bool RemarksBlock(int q, double bottom);
+  bool RateSummary(double left, double right, double top);
+  bool ReducedRateRow(int row) const;
+  QString Amount(Fixed value) const;
   QString PresentedTotal() const;
 
   PrintDrawing& d_;
@@ -70,12 +73,18 @@ class DocPrinter {
   DocumentSheets& sheets_;
   const QList<LayoutItem>& items_;
   TotalsTable totals_;
+  // Qualified invoices: the document's settings and its totals per rate.
+  DocumentSettings doc_;
+  std::vector<RateTotal> rates_;
 };
 
 bool DocPrinter::Run() {
   Feedback& feedback = CurrentFeedback();
   if (!job_.preview) feedback.Progress(ProgressStep::Start, run_.expectedPages + 1);
-  totals_ = CalcDocumentTotals(sheets_.Detail(), sheets_.Format()).totals;
+  doc_ = ReadDocumentSettings(sheets_.Format());
+  DocumentTotals computed = CalcDocumentTotals(sheets_.Detail(), doc_);
+  totals_ = computed.totals;
+  rates_ = computed.RatesOf(0);
   for (int q = 0; q <= run_.pageCount; ++q) {
     if (q < job_.first || q > job_.last) continue;
     if (!job_.preview) feedback.Progress(ProgressStep::Advance, 1);
@@ -178,6 +187,10 @@ bool DocPrinter::HeaderBlock(int p) {
   for (int i = 1; i <= kStyleLines; ++i) {
     const QString line = style >= 1 && style <= s_.styles.size() ? s_.styles[style - 1].Lines[i - 1] : QString();
     if (!Text(QStringLiteral("Cop%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData(), p, line)) return false;
+  }
+  if (doc_.qualifiedInvoice && style >= 1 && style <= s_.styles.size()) {
+    const QString number = s_.styles[style - 1].RegistrationNumber;
+    if (!number.isEmpty() && !Text("Trn", p, QStringLiteral("登録番号：") + number)) return false;
   }
   const bool western = format.Text(FormatRow::kValueCol, FormatRow::kEra) == QLatin1String("1");
   if (!Text("Dte", p, FormatPrintDate(GetCellText(kindSheet, header_col::kValue, tab_row::kDate), western)))
@@ -326,6 +339,8 @@ bool DocPrinter::DetailBlock(int q, double& bottom) {
 
   const Sheet& detail = sheets_.Detail();
   const auto endRow = Item("EndRow");
+  const auto markItem = Item("RedMrk");
+  const bool reducedMark = doc_.qualifiedInvoice && markItem && markItem->print;
   std::array<std::optional<LayoutItem>, 6> styles;
   for (int i = 0; i < 6; ++i) styles[i] = Item(kRowStyleKeys[i]);
   for (int k = 1; k <= rows; ++k) {
@@ -341,9 +356,12 @@ bool DocPrinter::DetailBlock(int q, double& bottom) {
     const auto type = RowTypeOfCode(detail.Text(DetailCol::kRowType, r)).value_or(RowType::Normal);
     const auto& style = styles[int(type) - 1];
     if (!style) continue;
+    const bool marked = reducedMark && ReducedRateRow(r);
     for (int i = 0; i < kColumns; ++i) {
       if (!prints[i]) continue;
       QString text = detail.Text(i + 2, r);
+      // A reduced-rate row carries the mark before its name.
+      if (i == 0 && marked) text = QStringLiteral("※") + text;
       if (text.isEmpty()) continue;
       MmBox box{x[i] + kInset, y[k], x[i + 1] - kInset, y[k + 1]};
       if (type == RowType::Memo) {
@@ -377,12 +395,70 @@ bool DocPrinter::DetailBlock(int q, double& bottom) {
       if (!d_.DrawItemText(*item, 0, 0, QStringLiteral("右中"), value, false, amount)) return false;
       ++n;
     }
+    if (doc_.qualifiedInvoice && !RateSummary(x[0], t, y[b])) return false;
   } else if (next && next->print) {
     if (!d_.DrawItemText(*next, 0, 0, QStringLiteral("左上"), p_.qNxtPge, true,
                          MmBox{x[0] + next->x1 + kInset, y[b] + next->y1, x[kColumns] - kInset,
                                y[b] + next->y1 + next->pitch}))
       return false;
   }
+  return true;
+}
+
+bool DocPrinter::ReducedRateRow(int row) const {
+  const Sheet& detail = sheets_.Detail();
+  const auto type = RowTypeOfCode(detail.Text(DetailCol::kRowType, row));
+  if (!type || !IsItemRow(*type) || doc_.taxKind == TaxKind::TaxFree) return false;
+  const Fixed own = ParseFixed(detail.Text(DetailCol::kRowTaxRate, row));
+  return IsReducedRate(own.IsZero() ? doc_.taxRate : own);
+}
+
+QString DocPrinter::Amount(Fixed value) const {
+  const int decimals = std::clamp(doc_.AmountDecimals(), 0, 4);
+  return FormatPrintedNumber(true,
+                             FormatDecimal(false, s_.amountSeparators, 14, decimals, 0, 0, false,
+                                           RoundingMode::HalfUp, value.ToText()),
+                             p_.qMinus, QStringLiteral("¥"));
+}
+
+// The lines of a qualified invoice beside the total lines, from `left` (the
+// detail frame's edge) to `right` (where the total captions begin): one line
+// per rate that occurs ("10%対象 ¥… 消費税 ¥…"; for tax-included kinds the
+// amount includes the tax and the tax reads "内消費税"), the rows without tax
+// ("非課税 ¥…"), then the legend of the mark when a reduced rate occurs.
+bool DocPrinter::RateSummary(double left, double right, double top) {
+  const auto lines = Item("RatSum");
+  const auto legend = Item("RedLgd");
+  double y = top + (lines ? lines->y1 : 0);
+  const double pitch = lines && lines->pitch > 0 ? lines->pitch : 5;
+  const double x = left + (lines ? lines->x1 : 0) + kInset;
+  const double w = right - kInset - x;
+  bool reduced = false;
+  if (lines && lines->print) {
+    const bool included = IsTaxIncluded(doc_.taxKind);
+    for (const RateTotal& r : rates_) {
+      reduced = reduced || (r.taxed && IsReducedRate(r.rate));
+      const QString caption = r.taxed ? r.rate.ToText() + QStringLiteral("%対象") : QStringLiteral("非課税");
+      const QString amount = Amount(included || !r.taxed ? r.included : r.excluded);
+      const MmBox captionBox{x, y, x + w * 0.22, y + pitch};
+      const MmBox amountBox{x + w * 0.22, y, x + w * 0.55, y + pitch};
+      if (!d_.DrawItemText(*lines, 0, 0, QStringLiteral("左中"), caption, true, captionBox)) return false;
+      if (!d_.DrawItemText(*lines, 0, 0, QStringLiteral("右中"), amount, true, amountBox)) return false;
+      if (r.taxed) {
+        const MmBox taxCaption{x + w * 0.59, y, x + w * 0.78, y + pitch};
+        const MmBox taxBox{x + w * 0.78, y, x + w, y + pitch};
+        const QString word = included ? QStringLiteral("内消費税") : QStringLiteral("消費税");
+        if (!d_.DrawItemText(*lines, 0, 0, QStringLiteral("左中"), word, true, taxCaption)) return false;
+        if (!d_.DrawItemText(*lines, 0, 0, QStringLiteral("右中"), Amount(r.tax), true, taxBox)) return false;
+      }
+      y += pitch;
+    }
+  } else {
+    for (const RateTotal& r : rates_) reduced = reduced || (r.taxed && IsReducedRate(r.rate));
+  }
+  if (reduced && legend && legend->print)
+    return d_.DrawItemText(*legend, 0, 0, QStringLiteral("左中"), QStringLiteral("※は軽減税率対象"), true,
+                           MmBox{x, y, x + w, y + pitch});
   return true;
 }
 

@@ -275,6 +275,9 @@ QList<ItemKey> DocItemKeys() {
       << ItemKey{"NxtPge", "次頁へ"} << ItemKey{"SumHed", "明細合計見出し"}
       << ItemKey{"MnyInc", "税込額"} << ItemKey{"MnyNon", "税抜額"} << ItemKey{"MnyTax", "税額"}
       << ItemKey{"AarHed", "備考見出し"} << ItemKey{"AarCon", "備考本文"};
+    // Qualified invoices (適格請求書): printed only when the document's switch is on.
+    k << ItemKey{"Trn", "登録番号"} << ItemKey{"RatSum", "税率別合計"}
+      << ItemKey{"RedMrk", "軽減税率マーク"} << ItemKey{"RedLgd", "軽減税率の説明"};
     return k;
   }();
   return keys;

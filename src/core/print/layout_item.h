@@ -73,7 +73,7 @@ struct ItemKey {
 };
 QList<ItemKey> ListItemKeys();    // 21 items
 QList<ItemKey> BudgetItemKeys();  // 41 items
-QList<ItemKey> DocItemKeys();     // 88 items
+QList<ItemKey> DocItemKeys();     // 92 items: 88, then those of qualified invoices
 
 // Keys whose labels are written in ＜＞: kept in the layout, hidden on screen.
 bool IsHiddenItemLabel(const QString& label);

@@ -303,3 +303,169 @@ TEST(TotalsTable, CellsOutsideTheTableReadAsZeroAndAreNotWritten) {
   EXPECT_TRUE(t.IsAllZero());
   EXPECT_EQ(TotalsTable(-3).PageCount(), 0);
 }
+
+// Qualified invoices (適格請求書): one tax per rate, on the rate's sum.
+namespace {
+
+struct RateRows {
+  int count;
+  const char* amount;
+  const char* ownRate;  // "" = the document's rate
+  RowType type = RowType::Normal;
+};
+
+struct RateLine {
+  const char* rate;
+  bool taxed;
+  const char* included;
+  const char* excluded;
+  const char* tax;
+};
+
+struct RateCase {
+  const char* name;
+  int taxKind;
+  const char* documentRate;
+  std::vector<RateRows> rows;
+  std::vector<RateLine> rates;  // whole document, highest rate first, untaxed last
+  const char* taxWithSwitchOff;  // today's tax of the same rows
+};
+
+class QualifiedTotalsTest : public DocumentTotalsTest {
+ protected:
+  int Fill(const std::vector<RateRows>& rows) {
+    int row = 0;
+    for (const RateRows& r : rows) {
+      for (int k = 0; k < r.count; ++k) {
+        ++row;
+        if (r.type == RowType::Normal) {
+          Item(row, r.amount, r.ownRate);
+        } else {
+          Row(row, r.type,
+              {{Col::kUnitPrice, r.amount}, {Col::kAmount, r.amount}, {Col::kRowTaxRate, r.ownRate}});
+        }
+      }
+    }
+    return row;
+  }
+  void SetQualified(bool on) { format.SetChecked(FormatRow::kValueCol, FormatRow::kQualifiedInvoice, on); }
+};
+
+}  // namespace
+
+TEST_F(QualifiedTotalsTest, TaxIsComputedOncePerRate) {
+  const std::vector<RateCase> cases = {
+      {"外税切り捨て: 8 % ¥333 × 10 and 10 % ¥777 × 5",
+       5, "10",
+       {{10, "333", "8"}, {5, "777", ""}},
+       {{"10", true, "4273", "3885", "388"}, {"8", true, "3596", "3330", "266"}},
+       "648"},  // today: 388 on the plain rows + 10 × ⌊26.64⌋
+      {"外税四捨五入: own 10 % rows join the document's 10 %",
+       4, "10",
+       {{3, "777", ""}, {2, "777", "10"}, {1, "1,005", "8"}},
+       {{"10", true, "4274", "3885", "389"}, {"8", true, "1085", "1005", "80"}},
+       "469"},  // 233.1→233 + 77.7→78 twice + 80.4→80
+      {"外税切り上げ: the document's rate is the reduced one",
+       6, "8",
+       {{4, "333", ""}, {2, "999", "10"}},
+       {{"10", true, "2198", "1998", "200"}, {"8", true, "1439", "1332", "107"}},
+       "307"},  // 106.56→107 + 2 × ⌈99.9⌉
+      {"内税切り捨て: the tax is taken out of each rate's sum",
+       2, "10",
+       {{10, "333", "8"}, {5, "777", ""}},
+       {{"10", true, "3885", "3532", "353"}, {"8", true, "3330", "3084", "246"}},
+       "593"},  // 353 + 10 × ⌊24.66⌋
+      {"内税四捨五入",
+       1, "10",
+       {{3, "1,080", "8"}, {3, "1,100", ""}},
+       {{"10", true, "3300", "3000", "300"}, {"8", true, "3240", "3000", "240"}},
+       "540"},
+      {"a discount row inside a rate reduces that rate's sum",
+       5, "10",
+       {{10, "333", "8"}, {1, "-330", "8", RowType::Discount}, {5, "777", ""}},
+       {{"10", true, "4273", "3885", "388"}, {"8", true, "3240", "3000", "240"}},
+       "622"},  // 388 + 10 × ⌊26.64⌋ − ⌊26.4⌋: own rows one by one
+      {"negative totals keep their sign",
+       4, "10",
+       {{2, "-1,005", "8"}, {1, "-777", ""}},
+       {{"10", true, "-855", "-777", "-78"}, {"8", true, "-2171", "-2010", "-161"}},
+       "-238"},  // −78 + 2 × −80
+      {"非課税 rows (a negative own rate) stay without tax",
+       5, "10",
+       {{2, "500", "-1"}, {1, "1,000", ""}},
+       {{"10", true, "1100", "1000", "100"}, {"0", false, "1000", "1000", "0"}},
+       "100"},
+      {"a tax-free document has no taxed rate",
+       7, "10",
+       {{2, "500", "8"}, {1, "1,000", ""}},
+       {{"0", false, "2000", "2000", "0"}},
+       "0"},
+  };
+  for (const RateCase& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    detail.ClearTexts(CellRange::All());
+    Document(tc.taxKind, tc.documentRate);
+    Fill(tc.rows);
+
+    SetQualified(false);
+    const DocumentTotals off = Totals();
+    ASSERT_TRUE(off.ok);
+    EXPECT_EQ(off.totals.TotalTax(), F(tc.taxWithSwitchOff));
+    EXPECT_TRUE(off.byRate.empty());
+
+    SetQualified(true);
+    const DocumentTotals on = Totals();
+    ASSERT_TRUE(on.ok);
+    ASSERT_EQ(on.RatesOf(0).size(), tc.rates.size());
+    Fixed included, excluded, tax;
+    for (std::size_t k = 0; k < tc.rates.size(); ++k) {
+      const RateLine& want = tc.rates[k];
+      const RateTotal& got = on.RatesOf(0)[k];
+      EXPECT_EQ(got.rate, F(want.rate)) << k;
+      EXPECT_EQ(got.taxed, want.taxed) << k;
+      EXPECT_EQ(got.included, F(want.included)) << k;
+      EXPECT_EQ(got.excluded, F(want.excluded)) << k;
+      EXPECT_EQ(got.tax, F(want.tax)) << k;
+      included = *included.Add(got.included);
+      excluded = *excluded.Add(got.excluded);
+      tax = *tax.Add(got.tax);
+    }
+    // The document's totals are the sums over the rates.
+    EXPECT_EQ(on.totals.TotalIncluded(), included);
+    EXPECT_EQ(on.totals.TotalExcluded(), excluded);
+    EXPECT_EQ(on.totals.TotalTax(), tax);
+    EXPECT_EQ(on.RatesOf(1), on.RatesOf(0));  // one page
+  }
+  EXPECT_TRUE(answers.boxes.isEmpty());
+}
+
+TEST_F(QualifiedTotalsTest, EachPageIsTaxedPerRateOnItsOwnSums) {
+  Document(5, "10", 10);  // 外税切り捨て, ten lines per page
+  SetQualified(true);
+  for (int row = 1; row <= 8; ++row) Item(row, "333", "8");  // page 1: 8 × 333 at 8 %
+  Item(9, "777");                                            // page 1: 777 at 10 %
+  for (int row = 11; row <= 12; ++row) Item(row, "333", "8");  // page 2: 666 at 8 %
+  const DocumentTotals r = Totals();
+  ASSERT_TRUE(r.ok);
+  ASSERT_EQ(r.totals.PageCount(), 2);
+  // Page 1: ⌊2 664 × 0.08⌋ = 213 and ⌊77.7⌋ = 77; page 2: ⌊53.28⌋ = 53 only.
+  ASSERT_EQ(r.RatesOf(1).size(), 2u);
+  EXPECT_EQ(r.RatesOf(1)[0].tax, F("77"));
+  EXPECT_EQ(r.RatesOf(1)[1].tax, F("213"));
+  ASSERT_EQ(r.RatesOf(2).size(), 1u);
+  EXPECT_EQ(r.RatesOf(2)[0].rate, F("8"));
+  EXPECT_EQ(r.RatesOf(2)[0].tax, F("53"));
+  ExpectAmounts(r.totals, 1, "3731", "3441", "290");
+  ExpectAmounts(r.totals, 2, "719", "666", "53");
+  // The whole document on its own sums: ⌊3 330 × 0.08⌋ = 266, not 213 + 53.
+  ExpectAmounts(r.totals, 0, "4450", "4107", "343");
+  ASSERT_EQ(r.RatesOf(0).size(), 2u);
+  EXPECT_EQ(r.RatesOf(0)[1].tax, F("266"));
+}
+
+TEST_F(QualifiedTotalsTest, OnlyTheEightPercentRateIsReduced) {
+  EXPECT_TRUE(IsReducedRate(F("8")));
+  EXPECT_FALSE(IsReducedRate(F("10")));
+  EXPECT_FALSE(IsReducedRate(F("0")));
+  EXPECT_FALSE(IsReducedRate(F("8.5")));
+}

@@ -105,10 +105,9 @@ TEST_F(SheetKeys, CtrlHomeOnTheFormatSheetFindsTheFirstEnterableCell) {
   ActivateCell(f, FormatRow::kValueCol, FormatRow::kCompanyStyle);
   EXPECT_TRUE(Press(f, WholeSheet(f), Qt::Key_Home, Qt::ControlModifier));
   EXPECT_EQ(Active(f), Cell(1, 1));
-  // The last row's value is a name the user chooses, not types: Ctrl+End
-  // lands on its 選択 button.
+  // Ctrl+End lands on the last row's check box (適格請求書).
   EXPECT_TRUE(Press(f, WholeSheet(f), Qt::Key_End, Qt::ControlModifier));
-  EXPECT_EQ(Active(f), Cell(format_col::kChoose, FormatRow::kCompanyStyle));
+  EXPECT_EQ(Active(f), Cell(FormatRow::kValueCol, FormatRow::kQualifiedInvoice));
 }
 
 TEST_F(SheetKeys, PageUpAndDownMoveOnePageClampedToTheBlock) {
@@ -154,7 +153,7 @@ TEST_F(SheetKeys, UpAndDownOnADropDownStayWithItsList) {
   EXPECT_FALSE(Press(f, WholeSheet(f), Qt::Key_Down));
   EXPECT_EQ(f.ActiveRow(), FormatRow::kTaxKind);
   EXPECT_TRUE(Press(f, WholeSheet(f), Qt::Key_Down, Qt::ControlModifier));
-  EXPECT_EQ(f.ActiveRow(), FormatRow::kCompanyStyle);
+  EXPECT_EQ(f.ActiveRow(), FormatRow::kQualifiedInvoice);
   // From the tax rate the way up passes the tax kind's drop-down as a cell.
   ActivateCell(f, FormatRow::kValueCol, FormatRow::kTaxRate);
   EXPECT_TRUE(Press(f, WholeSheet(f), Qt::Key_Up));

@@ -56,7 +56,7 @@ TEST_F(SheetLayout, ListHasFifteenReadOnlyColumnsWithTheKeyHidden) {
 TEST_F(SheetLayout, FormatRowsHoldTheirSettingsKinds) {
   const AppState& a = App();
   Sheet& f = docs().Format();
-  EXPECT_EQ(f.MaxRows(), 18);
+  EXPECT_EQ(f.MaxRows(), 19);
   EXPECT_EQ(f.MaxCols(), 4);
   EXPECT_TRUE(f.ColumnHidden(FormatRow::kNumberCol));
   EXPECT_TRUE(f.RowHidden(0));  // no column headings
@@ -81,6 +81,7 @@ TEST_F(SheetLayout, FormatRowsHoldTheirSettingsKinds) {
       {FormatRow::kPresentedRounding, "提示額の整数端数処理", CellKind::DropDown,
        a.RoundingUnitNames.mid(1)},
       {FormatRow::kCompanyStyle, "自社名等", CellKind::Static, {}},
+      {FormatRow::kQualifiedInvoice, "適格請求書", CellKind::CheckBox, {}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.heading);

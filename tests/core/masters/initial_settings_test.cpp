@@ -27,7 +27,7 @@ class InitialSettingsTest : public ::testing::Test {
 
 TEST_F(InitialSettingsTest, DefaultsAreWrittenAtTheirOffsets) {
   const QByteArray r = EncodeInitialSettings(InitialSettings{});
-  ASSERT_EQ(r.size(), 5214);
+  ASSERT_EQ(r.size(), 5216);
   struct Case {
     int offset;
     const char* hex;
@@ -295,6 +295,19 @@ TEST_F(InitialSettingsTest, GarbageNeverBreaksTheRecord) {
                 (s.Eras[i].StartDate >= 20010101 && s.Eras[i].StartDate <= 20991231));
   // Whatever was kept writes back into a record that reads the same.
   const QByteArray again = EncodeInitialSettings(s);
-  EXPECT_EQ(again.size(), 5214);
+  EXPECT_EQ(again.size(), 5216);
   EXPECT_EQ(DecodeInitialSettings(again), s);
 }
+
+TEST_F(InitialSettingsTest, TheQualifiedInvoiceDefaultFollowsTheRecordAndIsOnWithoutIt) {
+  InitialSettings off;
+  off.QualifiedInvoice = false;
+  const QByteArray bytes = EncodeInitialSettings(off);
+  EXPECT_EQ(bytes.mid(5214, 2), QByteArray(2, '\0'));
+  EXPECT_FALSE(DecodeInitialSettings(bytes).QualifiedInvoice);
+  EXPECT_EQ(EncodeInitialSettings(InitialSettings{}).mid(5214, 2), QByteArray(2, '\xff'));
+  // A record written before the switch existed: the default of a new installation.
+  EXPECT_TRUE(DecodeInitialSettings(bytes.left(5214)).QualifiedInvoice);
+  EXPECT_EQ(DecodeInitialSettings(bytes.left(5214)).JumpStep, 10);
+}
+

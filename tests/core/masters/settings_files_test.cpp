@@ -73,7 +73,7 @@ TEST_F(SettingsFilesTest, WrittenRecordsReadBackEqual) {
   // A longer file left by something else is replaced by exactly one record.
   WriteAll(Dt1(), QByteArray(9000, 'x'));
   ASSERT_TRUE(WriteInitialSettings());
-  EXPECT_EQ(ReadAll(Dt1()).size(), 5214);
+  EXPECT_EQ(ReadAll(Dt1()).size(), 5216);
 }
 
 TEST_F(SettingsFilesTest, AFileThatCannotBeReadFailsAndKeepsTheRecord) {
@@ -209,7 +209,7 @@ TEST_F(SettingsStartTest, FreshInstallationWritesBothFilesWithTheDefaults) {
   ASSERT_TRUE(Open());
   EXPECT_EQ(ReadAll(Dt1()), EncodeInitialSettings(InitialSettings{}));
   EXPECT_EQ(ReadAll(Dt2()), EncodeScreenSettings(ScreenSettings{}));
-  EXPECT_EQ(ReadAll(Dt1()).size(), 5214);
+  EXPECT_EQ(ReadAll(Dt1()).size(), 5216);
   EXPECT_EQ(ReadAll(Dt2()).size(), 742);
   EXPECT_TRUE(answers.boxes.isEmpty());
 }

@@ -68,3 +68,14 @@ TEST_F(StylesTableTest, AStyleNumberOutsideTheStylesNamesStyleOne) {
 }
 
 }  // namespace
+
+TEST_F(StylesTableTest, TheRegistrationNumberLivesInTheReservedField) {
+  CompanyStyles()[0].RegistrationNumber = QStringLiteral("T7000012050002");
+  ASSERT_TRUE(WriteCompanyStyles());
+  EXPECT_EQ(Stored("TblCop", {1}, "qExtra").toString(), "qTrn=T7000012050002");
+  EXPECT_EQ(Stored("TblCop", {2}, "qExtra").toString(), "") << "a style without one";
+  CompanyStyles()[0].RegistrationNumber.clear();
+  ASSERT_TRUE(ReadCompanyStyles());
+  EXPECT_EQ(CompanyStyles()[0].RegistrationNumber, "T7000012050002");
+  EXPECT_EQ(CompanyStyles()[1].RegistrationNumber, "");
+}

@@ -29,7 +29,7 @@ TEST(FormatFile, WritesTheSettingsGridAndItemsWithoutKeysInCp932) {
             "用紙\tＡ４縦\t\t明細内枠罫線\t少し細い\t\t備考上座標\t0\r\n"
             "型式\t一体型\t\t\t\t\t\t\r\n");
   const QStringList rows = FromCp932(Bytes(dir.File("base.fm2"))).split("\r\n", Qt::SkipEmptyParts);
-  ASSERT_EQ(rows.size(), 88);
+  ASSERT_EQ(rows.size(), 92);
   for (const QString& row : rows) EXPECT_EQ(row.count('\t'), 22);
   EXPECT_FALSE(rows[0].contains("Stt"));
 }
@@ -65,14 +65,14 @@ TEST(FormatFile, AShorterItemFileChangesOnlyItsRowsAndNeverTheKeys) {
   const QList<LayoutItem> before = ParseLayoutItems(layout.Items);
   ASSERT_TRUE(ReadFormatFile(dir.File("s"), layout));
   const QList<LayoutItem> after = ParseLayoutItems(layout.Items);
-  ASSERT_EQ(after.size(), 88);
+  ASSERT_EQ(after.size(), 92);
   EXPECT_EQ(after[0].key, "Stt");
   EXPECT_EQ(after[0].x1, 20.f);
   EXPECT_EQ(after[0].y1, 30.f);
   EXPECT_EQ(after[0].fontSize, before[0].fontSize) << "fields the row lacks stay";
   EXPECT_EQ(after[1].key, "Cor1");
   EXPECT_TRUE(after[1].print);
-  for (int i = 2; i < 88; ++i) EXPECT_EQ(after[i], before[i]) << i;
+  for (int i = 2; i < 92; ++i) EXPECT_EQ(after[i], before[i]) << i;
   EXPECT_EQ(ParseLayoutSettings(layout.Settings, 9).Cell(2), "短い");
   EXPECT_EQ(ParseLayoutSettings(layout.Settings, 9).Cell(20), "");
 }

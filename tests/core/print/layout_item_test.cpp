@@ -130,11 +130,14 @@ TEST(ParseLayoutSettings, CellsByIndex) {
 }
 
 TEST(ItemKeys, CountsAndOrder) {
-  EXPECT_EQ(DocItemKeys().size(), 88);
+  EXPECT_EQ(DocItemKeys().size(), 92);
   EXPECT_EQ(ListItemKeys().size(), 21);
   EXPECT_EQ(BudgetItemKeys().size(), 41);
   EXPECT_STREQ(DocItemKeys().first().key, "Stt");
-  EXPECT_STREQ(DocItemKeys().last().key, "AarCon");
+  EXPECT_STREQ(DocItemKeys()[87].key, "AarCon");
+  // Then the items of qualified invoices.
+  EXPECT_STREQ(DocItemKeys()[88].key, "Trn");
+  EXPECT_STREQ(DocItemKeys().last().key, "RedLgd");
   QStringList hidden;
   for (const ItemKey& k : DocItemKeys())
     if (IsHiddenItemLabel(QString::fromUtf8(k.label))) hidden << k.key;

@@ -345,5 +345,71 @@ TEST_F(InitialSettingsDialogTest, TheCallButtonBringsAMasterEntryIntoTheDocument
   Close(main);
 }
 
+TEST_F(InitialSettingsDialogTest, AMalformedRegistrationNumberIsRefusedAndABadCheckDigitAsks) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  ScriptedAnswerer& answers = run_->answers;
+  answers.boxes.clear();
+  const QString refused =
+      "登録番号は「T」と１３桁の数字で入力してください。\r（例：T1234567890123）\r\r"
+      "入力された「%1」は登録番号として使えません。";
+  WithSettingsScreen([&](gui::InitialSettingsDialog* dialog) {
+    Sheet& styles = dialog->Form().TabSheet(Form::Styles);
+    EXPECT_EQ(styles.RowHeading(ini_row::kRegistrationNumber), "登録番号");
+    Sheet& general = dialog->Form().TabSheet(Form::General);
+    EXPECT_EQ(general.RowHeading(ini_row::kQualifiedInvoice), "適格請求書");
+    EXPECT_TRUE(general.Checked(1, ini_row::kQualifiedInvoice)) << "on for a new installation";
+
+    // 12 digits, no "T", letters: each refused with the box, the cell stays empty.
+    for (const char* typed : {"T700001205000", "7000012050002", "TABCDEFGHIJKLM"}) {
+      SCOPED_TRACE(typed);
+      answers.boxes.clear();
+      TypeInto(dialog, Form::Styles, 2, ini_row::kRegistrationNumber, QString::fromUtf8(typed));
+      ASSERT_EQ(answers.boxes.size(), 1);
+      EXPECT_EQ(answers.Last().title, "■ 登録番号 ■");
+      EXPECT_EQ(answers.Last().text, refused.arg(QString::fromUtf8(typed)));
+      EXPECT_EQ(styles.Text(2, ini_row::kRegistrationNumber), "");
+    }
+
+    // A bad check digit asks first: No leaves the cell as it was, Yes keeps it.
+    answers.boxes.clear();
+    answers.Answer(MsgAnswer::No);
+    TypeInto(dialog, Form::Styles, 2, ini_row::kRegistrationNumber, QStringLiteral("T1234567890123"));
+    ASSERT_EQ(answers.boxes.size(), 1);
+    EXPECT_EQ(answers.Last().buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(answers.Last().text.endsWith("この登録番号のままでよろしいですか？"));
+    EXPECT_EQ(styles.Text(2, ini_row::kRegistrationNumber), "");
+    answers.Answer(MsgAnswer::Yes);
+    TypeInto(dialog, Form::Styles, 2, ini_row::kRegistrationNumber, QStringLiteral("T1234567890123"));
+    EXPECT_EQ(answers.boxes.size(), 2);
+    EXPECT_EQ(styles.Text(2, ini_row::kRegistrationNumber), "T1234567890123");
+
+    // Full-width digits are taken and stored half-width, without a question.
+    TypeInto(dialog, Form::Styles, 1, ini_row::kRegistrationNumber,
+             QStringLiteral("Ｔ７００００１２０５０００２"));
+    EXPECT_EQ(answers.boxes.size(), 2);
+    EXPECT_EQ(styles.Text(1, ini_row::kRegistrationNumber), "T7000012050002");
+    // A later malformed entry gives the cell back the accepted number.
+    TypeInto(dialog, Form::Styles, 1, ini_row::kRegistrationNumber, QStringLiteral("T7000"));
+    EXPECT_EQ(answers.boxes.size(), 3);
+    EXPECT_EQ(styles.Text(1, ini_row::kRegistrationNumber), "T7000012050002");
+
+    general.PressButton(1, ini_row::kQualifiedInvoice);
+    Click(dialog, "ok");
+  });
+  EXPECT_EQ(CompanyStyles()[0].RegistrationNumber, "T7000012050002");
+  EXPECT_EQ(CompanyStyles()[1].RegistrationNumber, "T1234567890123");
+  EXPECT_FALSE(Settings().Initial.QualifiedInvoice);
+  Close(main);
+
+  // After a restart the numbers come back from the common file.
+  CompanyStyles()[0].RegistrationNumber.clear();
+  main = Enter();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(CompanyStyles()[0].RegistrationNumber, "T7000012050002");
+  EXPECT_FALSE(Settings().Initial.QualifiedInvoice);
+  Close(main);
+}
+
 }  // namespace
 }  // namespace lks::test
