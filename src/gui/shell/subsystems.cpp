@@ -3,6 +3,7 @@
 // adds its Register...() call (RegisterCommand for its codes) and fills in
 // its entries of Hooks() (core/shell/shell_hooks.h); an entry left empty is
 // reported to the user as not ready.
+#include "core/auxiliary/text_io.h"
 #include "core/documents/data_dispatch.h"
 #include "core/documents/detail_row_commands.h"
 #include "core/documents/document_sheets.h"
@@ -21,6 +22,7 @@
 #include "core/store/compact.h"
 #include "core/store/data_files.h"
 #include "core/store/file_error.h"
+#include "gui/auxiliary/text_io_dialog.h"
 #include "gui/calc/calendar_dialog.h"
 #include "gui/calc/page_totals_dialog.h"
 #include "gui/calc/rate_dialog.h"
@@ -85,6 +87,9 @@ void InstallSubsystems() {
   InstallMasterDialog();
   // Printing, preview and PDF output.
   RegisterPrintCommands();
+  // Text import and export of the list, the details and the masters.
+  RegisterTextIoCommand();
+  InstallTextIoDialog();
 }
 
 void MountSubsystemScreens(MainWindow* main) {
