@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/calc/decimal_text.h"
 #include "core/shell/answerer.h"
@@ -50,6 +51,7 @@ TextIoDialog::TextIoDialog(const TextIoRequest& request, QWidget* parent)
   sheet_->setSelectionMode(QAbstractItemView::NoSelection);
   sheet_->setFocusPolicy(Qt::NoFocus);
   sheet_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  sheet_->horizontalHeader()->setStretchLastSection(false);
   sheet_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   sheet_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   sheet_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -91,15 +93,19 @@ TextIoDialog::TextIoDialog(const TextIoRequest& request, QWidget* parent)
   sheet_->setRowHidden(StartRow, !exporting);
   sheet_->setRowHidden(EndRow, !exporting);
 
+  // Wide enough for the longest choice and a long path; the note column
+  // for the largest range note or the 参照 button.
   const QFontMetrics metrics = sheet_->fontMetrics();
-  sheet_->setColumnWidth(0, metrics.horizontalAdvance(OldDetailLayoutNames().at(2)) + 60);
+  const int valueWidth =
+      std::max(metrics.horizontalAdvance(OldDetailLayoutNames().at(2)) + 60, 360);
+  const int noteWidth = std::max(metrics.horizontalAdvance(QStringLiteral("（1～99,999）")),
+                                 browse->sizeHint().width()) + 16;
   int height = 2 * sheet_->frameWidth();
   for (int row = 0; row < RowCount; ++row)
     if (!sheet_->isRowHidden(row)) height += sheet_->rowHeight(row);
   sheet_->setFixedHeight(height);
-  sheet_->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("フィールド区切り記号")) + 24 +
-                          sheet_->columnWidth(0) +
-                          metrics.horizontalAdvance(QStringLiteral("（1～99,999）")) + 24);
+  sheet_->setMinimumWidth(sheet_->verticalHeader()->sizeHint().width() + valueWidth + noteWidth +
+                          2 * sheet_->frameWidth());
   layout->addWidget(sheet_);
 
   QPushButton* ok = AddDecisionButtons(layout, this, QStringLiteral("tio"));

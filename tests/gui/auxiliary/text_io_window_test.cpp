@@ -152,7 +152,7 @@ TEST_F(TextIoWindowTest, DetailsWrittenWithCommaAndQuotesReadIntoAnotherDocument
             "「" + file + "」のファイル名で「明細入力」テキスト出力します。\r\rよろしいですか？");
   EXPECT_EQ(Answers().Last().text, "「明細入力」テキスト出力を完了しました。");
   const QByteArray bytes = Bytes(file);
-  EXPECT_TRUE(bytes.startsWith(ToCp932("\"+\",\"A,B\",\"\",\"3\"")));
+  EXPECT_TRUE(bytes.startsWith(ToCp932("\"+\",\"A,B\",\"\",\"3.0\",\"\",\"1,000\",\"3,000\""))) << FromCp932(bytes).toStdString();
   EXPECT_TRUE(bytes.endsWith("\r\n"));
   EXPECT_EQ(bytes.count("\r\n"), last);
 
@@ -188,8 +188,10 @@ TEST_F(TextIoWindowTest, DetailsWrittenWithCommaAndQuotesReadIntoAnotherDocument
 TEST_F(TextIoWindowTest, TheListWrittenAsTextReadsBackAsCp932) {
   main_ = StartAndEnter(run_);
   ASSERT_NE(main_, nullptr);
-  Docs().Format().SetText(FormatRow::kValueCol, FormatRow::kTitle, QStringLiteral("表計算の案件"));
-  App().DocModified = true;
+  QTest::keyClick(main_, Qt::Key_F12);
+  ASSERT_EQ(main_->ShownScreen(), "aaf");
+  ASSERT_TRUE(Docs().Format().EnterText(FormatRow::kValueCol, FormatRow::kTitle,
+                                        QStringLiteral("表計算の案件")));
   Trigger("tbr_sve");
   QTest::keyClick(main_, Qt::Key_F11);
   ASSERT_EQ(main_->ShownScreen(), "aas");
@@ -229,8 +231,11 @@ TEST_F(TextIoWindowTest, AMasterWrittenFromTheMasterDialogReadsBackAsItself) {
                                             {"品C 'x'", "三", "", "", "", "", "", "5"}};
         for (int i = 0; i < entries.size(); ++i) {
           if (i > 0) QTest::mouseClick(d.findChild<QPushButton*>("newRow"), Qt::LeftButton);
-          for (int j = 0; j < entries[i].size(); ++j)
-            if (!entries[i][j].isEmpty()) ASSERT_TRUE(sheet.EnterText(j + 2, i + 1, entries[i][j]));
+          for (int j = 0; j < entries[i].size(); ++j) {
+            if (!entries[i][j].isEmpty()) {
+              ASSERT_TRUE(sheet.EnterText(j + 2, i + 1, entries[i][j]));
+            }
+          }
         }
         written = d.Editor().StoredClip();
         tio = When<gui::TextIoDialog>(Fill(file, 1, 1, "tio1_master_export"), &tioOpened);
