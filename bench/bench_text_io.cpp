@@ -80,6 +80,7 @@ void BM_ImportFiveHundredDetailRows(benchmark::State& state) {
   int appended = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    target.SetMaxRows(0);  // an empty document
     PrepareDetailSheet(target);
     state.ResumeTiming();
     const TextReadResult read = ReadDelimitedFile(f.path, QLatin1Char(','), QLatin1Char('"'),
