@@ -113,6 +113,7 @@ TextIoDialog::TextIoDialog(const TextIoRequest& request, QWidget* parent)
   connect(ok, &QPushButton::clicked, this, &TextIoDialog::Confirm);
   fileName_->setFocus();
   fileName_->selectAll();
+  adjustSize();  // centred at the size its layout asks for
   CenterForm(this, false);
 }
 
