@@ -342,3 +342,20 @@ TEST_F(TextIoTest, MasterColumnsByKindAndAMasterReadBackEqualsItself) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextIoTest, AMasterImportStopsAtTheLimitOfEntries) {
+  App().MaxMastersPerCategory = 5;
+  Sheet sheet;
+  MasterEditor editor(sheet, 101, MasterDialogMode::Edit, 0);
+  editor.Open("一\r\n二\r\n三", Detail(), DetailSheetDefaults{});
+  ASSERT_EQ(sheet.MaxRows(), 4);  // the empty row at the end
+  EXPECT_EQ(editor.AppendEntries({{"四"}, {"五"}, {"六"}, {"七"}}, MasterTextColumns(101)), 2);
+  EXPECT_EQ(sheet.MaxRows(), 5);  // at the limit: no empty row
+  EXPECT_EQ(editor.StoredClip(), "一\r\n二\r\n三\r\n四\r\n五");
+  EXPECT_EQ(editor.AppendEntries({{"八"}}, MasterTextColumns(101)), 0);
+  InitLimitsAndTables();
+}
+
+}  // namespace
