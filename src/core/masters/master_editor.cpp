@@ -300,6 +300,31 @@ bool MasterEditor::CanExportText() const {
   return false;
 }
 
+int MasterEditor::AppendEntries(const QList<QStringList>& entries, const QList<int>& cols) {
+  const int limit = App().MaxMastersPerCategory;
+  const int first = LastUsedRow() + 1;
+  const int count = std::max(0, std::min(int(entries.size()), limit - first + 1));
+  if (count == 0) return 0;
+  const int last = first + count - 1;
+  int rows = std::max(sheet_.MaxRows(), last);
+  if (rows == last && rows < limit) ++rows;
+  sheet_.SuspendRepaint();
+  if (rows != sheet_.MaxRows()) sheet_.SetMaxRows(rows);
+  for (int i = 0; i < count; ++i) {
+    const QStringList& fields = entries.at(i);
+    const int row = first + i;
+    for (int j = 0; j < cols.size(); ++j) {
+      const int col = cols.at(j);
+      sheet_.SetText(col, row, sheet_.FitToLimit(col, row, fields.value(j)));
+    }
+  }
+  if (IsItemKind(kind_)) SetRowCategory(first, last);
+  sheet_.ResumeRepaint();
+  sheet_.SetActiveCell(IsItemKind(kind_) ? 2 : 1, std::min(last + 1, sheet_.MaxRows()));
+  modified_ = true;
+  return count;
+}
+
 bool MasterEditor::IsBlankRow(int row) const {
   for (int col = IsItemKind(kind_) ? 2 : 1; col <= cols_; ++col)
     if (!TrimTrailing(sheet_.Text(col, row)).isEmpty()) return false;

@@ -67,6 +67,11 @@ class MasterEditor {
   bool Tidy();                      // 整理(&A)
   // テキスト出力(&O): false with the notice when the list is empty.
   bool CanExportText() const;
+  // テキスト入力(&I): the entries (entry i's field j into column cols[j]) below
+  // the last used row, as many as the limit of entries leaves room for, each
+  // text cut to its cell; one empty row stays at the end under the limit.
+  // Counts as a change. The number of entries appended.
+  int AppendEntries(const QList<QStringList>& entries, const QList<int>& cols);
 
   // Whether a row counts as blank: every cell empty (item rows: columns 2 on).
   bool IsBlankRow(int row) const;

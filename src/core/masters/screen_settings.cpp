@@ -12,7 +12,7 @@ namespace {
 constexpr int kAdoptedStyle = 0;
 constexpr int kMasterCategory = 4;
 constexpr int kMasterLearning = 8;
-constexpr int kTextFileFolder = 10, kTextFileFolderBytes = 480;
+constexpr int kTextFileName = 10, kTextFileNameBytes = 480;
 constexpr int kTextSeparator = 490;
 constexpr int kTextDelimiter = 494;
 constexpr int kOldDetailFormat = 498;
@@ -45,7 +45,7 @@ QByteArray EncodeScreenSettings(const ScreenSettings& s) {
   w.PutLong(kAdoptedStyle, s.AdoptedStyle);
   w.PutLong(kMasterCategory, s.MasterCategory);
   w.PutBoolean(kMasterLearning, s.MasterLearning);
-  w.PutText(kTextFileFolder, kTextFileFolderBytes, s.TextFileFolder);
+  w.PutText(kTextFileName, kTextFileNameBytes, s.TextFileName);
   w.PutLong(kTextSeparator, s.TextSeparator);
   w.PutLong(kTextDelimiter, s.TextDelimiter);
   w.PutLong(kOldDetailFormat, s.OldDetailFormat);
@@ -71,7 +71,7 @@ ScreenSettings DecodeScreenSettings(const QByteArray& bytes, QStringList* replac
   r.Long(kMasterCategory, s.MasterCategory, 0, app.MaxCategories, 0,
          QStringLiteral("MasterCategory"));
   r.Boolean(kMasterLearning, s.MasterLearning);
-  r.Text(kTextFileFolder, kTextFileFolderBytes, s.TextFileFolder, QStringLiteral("TextFileFolder"));
+  r.Text(kTextFileName, kTextFileNameBytes, s.TextFileName, QStringLiteral("TextFileName"));
   r.Long(kTextSeparator, s.TextSeparator, 1, 3, 1, QStringLiteral("TextSeparator"));
   r.Long(kTextDelimiter, s.TextDelimiter, 1, 3, 3, QStringLiteral("TextDelimiter"));
   r.Long(kOldDetailFormat, s.OldDetailFormat, 1, 3, 1, QStringLiteral("OldDetailFormat"));

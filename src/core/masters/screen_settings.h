@@ -24,7 +24,7 @@ struct ScreenSettings {
   int AdoptedStyle = 1;        // own-company style new documents get, 1..MaxStyles
   int MasterCategory = 0;      // current master category, 0 = all
   bool MasterLearning = true;  // master learning switch
-  QString TextFileFolder;      // folder of the last text file
+  QString TextFileName;        // the last text file named in Tio1 (up to 480 bytes)
   int TextSeparator = 1;       // text-file field separator: 1 ",", 2 ";", 3 TAB
   int TextDelimiter = 3;       // text delimiter: 1 '"', 2 "'", 3 none
   int OldDetailFormat = 1;     // earlier-version detail text: 1 none, 2 version 3, 3 version 4

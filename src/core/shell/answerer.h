@@ -39,6 +39,9 @@ struct FileDialogSpec {
   QString folder;      // start folder
   QString fileName;    // proposed file name
   QString filter;      // Qt filter text, e.g. "テキストファイル (*.txt)"
+  // Save dialogs: ask before an existing file is chosen (off where the
+  // caller asks its own question).
+  bool confirmOverwrite = true;
 };
 
 class Answerer {

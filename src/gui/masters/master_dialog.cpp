@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/auxiliary/text_io.h"
 #include "core/documents/document_sheets.h"
 #include "core/masters/master_commands.h"
 #include "core/masters/master_kinds.h"
@@ -44,6 +45,8 @@ MasterDialog::MasterDialog(MasterDialogMode mode, QWidget* parent)
   setModal(true);
   const MasterContext& master = Master();
   editor_.Open(master.Clip, Docs().Detail(), DetailDefaultsFrom(Settings().Initial));
+  // テキスト入力 and テキスト出力 work on this list while it is edited.
+  if (mode == MasterDialogMode::Edit) SetEditedMaster(&editor_);
 
   auto* layout = new QVBoxLayout(this);
   auto* kindName = new QLabel(master.KindName, this);
@@ -77,7 +80,10 @@ MasterDialog::MasterDialog(MasterDialogMode mode, QWidget* parent)
   view_->setFocus();
 }
 
-MasterDialog::~MasterDialog() { sheet_.SetMaxRows(0); }
+MasterDialog::~MasterDialog() {
+  if (EditedMaster() == &editor_) SetEditedMaster(nullptr);
+  sheet_.SetMaxRows(0);
+}
 
 QWidget* MasterDialog::BuildCallTab() {
   auto* tab = new QWidget;
@@ -194,7 +200,7 @@ void MasterDialog::Sort() {
 }
 
 // Text import and export of a master run as the commands "tio" / "msi" and
-// "mso"; until they are installed, the dispatcher says they are not ready.
+// "mso" on the list of this dialog (SetEditedMaster).
 void MasterDialog::ExportText() {
   if (editor_.CanExportText()) RunCommand(QStringLiteral("tio"), QStringLiteral("mso"));
 }

@@ -5,6 +5,7 @@
 // reported to the user as not ready.
 #include "core/auxiliary/backup_data.h"
 #include "core/auxiliary/postal_commands.h"
+#include "core/auxiliary/text_io.h"
 #include "core/documents/data_dispatch.h"
 #include "core/documents/detail_row_commands.h"
 #include "core/documents/document_sheets.h"
@@ -24,6 +25,7 @@
 #include "core/store/data_files.h"
 #include "core/store/file_error.h"
 #include "gui/auxiliary/backup_progress_dialog.h"
+#include "gui/auxiliary/text_io_dialog.h"
 #include "gui/calc/calendar_dialog.h"
 #include "gui/calc/page_totals_dialog.h"
 #include "gui/calc/rate_dialog.h"
@@ -98,6 +100,9 @@ void InstallSubsystems() {
   RegisterPostalCommands();
   // The print settings screen and its preview.
   RegisterPrintSettingsCommands();
+  // Text import and export of the list, the details and the masters.
+  RegisterTextIoCommand();
+  InstallTextIoDialog();
 }
 
 void MountSubsystemScreens(MainWindow* main) {

@@ -104,7 +104,9 @@ QString WidgetAnswerer::ChooseOpenFile(const FileDialogSpec& d) {
 
 QString WidgetAnswerer::ChooseSaveFile(const FileDialogSpec& d) {
   const QString start = d.fileName.isEmpty() ? d.folder : d.folder + QLatin1Char('/') + d.fileName;
-  return QFileDialog::getSaveFileName(DialogOwner(), d.title, start, d.filter);
+  const QFileDialog::Options options =
+      d.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+  return QFileDialog::getSaveFileName(DialogOwner(), d.title, start, d.filter, nullptr, options);
 }
 
 QColor WidgetAnswerer::ChooseColor(const QColor& initial) {

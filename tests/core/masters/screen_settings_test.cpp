@@ -70,7 +70,7 @@ TEST_F(ScreenSettingsTest, ValuesPlacedAtTheirOffsetsReadBackAndWriteBackByteFor
   EXPECT_EQ(s.AdoptedStyle, 10);
   EXPECT_EQ(s.MasterCategory, 10);
   EXPECT_FALSE(s.MasterLearning);
-  EXPECT_EQ(s.TextFileFolder, QStringLiteral("/home/利用者/テキスト/"));
+  EXPECT_EQ(s.TextFileName, QStringLiteral("/home/利用者/テキスト/"));
   EXPECT_EQ(s.TextDelimiter, 2);
   EXPECT_EQ(s.SortKey, (std::array<int, 3>{1, 6, 15}));
   EXPECT_EQ(s.SortDir, (std::array<int, 3>{1, 2, 1}));
@@ -139,7 +139,7 @@ TEST_F(ScreenSettingsTest, RecordOfAnEarlierReleaseTurnsColourPrintingOn) {
   EXPECT_EQ(s.AdoptedStyle, 3);
   EXPECT_EQ(s.MasterCategory, 0);
   EXPECT_TRUE(s.MasterLearning);
-  EXPECT_EQ(s.TextFileFolder, QStringLiteral("C:\\データ\\テキスト\\"));
+  EXPECT_EQ(s.TextFileName, QStringLiteral("C:\\データ\\テキスト\\"));
   EXPECT_EQ(s.TextSeparator, 3);
   EXPECT_EQ(s.TextDelimiter, 1);
   EXPECT_EQ(s.OldDetailFormat, 2);

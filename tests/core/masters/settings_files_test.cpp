@@ -60,7 +60,7 @@ TEST_F(SettingsFilesTest, WrittenRecordsReadBackEqual) {
   Settings().Initial.BlankDateText = QStringLiteral("　　年　　月　　日");
   Settings().Initial.Eras[1] = {20190501, QStringLiteral("令和")};
   Settings().Screen.ColorPrinting = false;
-  Settings().Screen.TextFileFolder = QStringLiteral("/srv/共有/");
+  Settings().Screen.TextFileName = QStringLiteral("/srv/共有/");
   const SettingsRecords written = Settings();
   ASSERT_TRUE(WriteInitialSettings());
   ASSERT_TRUE(WriteScreenSettings());

@@ -106,13 +106,13 @@ TEST(PrintSettingsForm, HidesTheEdgeGradientsTheLogosBeyondMaxLogosAndTheSpareCo
   EXPECT_EQ(c.Text(prs_col::kLength, 1), "480");
 
   Sheet& doc = form.ItemSheet(PrintSettingsForm::Doc);
-  ASSERT_EQ(doc.MaxRows(), 88);
+  ASSERT_EQ(doc.MaxRows(), 92);
   for (int col = 1; col <= kLayoutItemFields; ++col)
     EXPECT_EQ(doc.ColumnHidden(col), QList<int>({4, 11, 12, 13, 14, 23, 24}).contains(col)) << col;
   EXPECT_EQ(doc.RowHeading(RowOfKey(doc, "Stt")), "印刷開始座標");
   for (const char* hidden : {"Lin1", "Obo1", "AaoDocX", "AraRit", "Lgo07", "Lgo12"})
     EXPECT_TRUE(doc.RowHidden(RowOfKey(doc, hidden))) << hidden;
-  for (const char* shown : {"Lgo06", "Cop10", "Nbr", "AarCon"})
+  for (const char* shown : {"Lgo06", "Cop10", "Nbr", "AarCon", "Trn", "RatSum"})
     EXPECT_FALSE(doc.RowHidden(RowOfKey(doc, shown))) << shown;
   // The swatch shows the item's colour (RowNeb is red).
   EXPECT_EQ(doc.EffectiveBackColor(prs_col::kSwatch, RowOfKey(doc, "RowNeb")), QColor(255, 0, 0));

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -278,12 +279,22 @@ TEST_F(MasterWindowTest, RegisterCallTidyExtractEditAndTheLimit) {
     Click(dialog, "moveDown");
     EXPECT_EQ(list.ActiveRow(), 2);
     EXPECT_EQ(list.Text(2, 1), "配管工事");
-    // Text import and export are not in this build: the dispatcher says so.
-    const qsizetype before = Answers().boxes.size();
+    // テキスト出力 opens the text export on this list; closed unused here
+    // (the export itself has its own tests).
+    QString textDialog;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || modal->objectName() != "Tio1" || !modal->isVisible()) return;
+      poll.stop();
+      textDialog = modal->windowTitle();
+      qobject_cast<QDialog*>(modal)->reject();
+    });
+    poll.start();
     Click(dialog, "textOut");
-    ASSERT_EQ(Answers().boxes.size(), before + 1);
-    EXPECT_EQ(Answers().Last().title, "■ マスタテキスト出力 ■");
-    EXPECT_EQ(Answers().Last().text, "この機能は準備中です。");
+    poll.stop();
+    EXPECT_EQ(textDialog, "■ テキスト入出力 ■");
     Click(dialog, "ok");
   });
   EXPECT_TRUE(opened);

@@ -1,0 +1,72 @@
+#pragma once
+// Delimited text files as spreadsheet users exchange them: CP932 text, one
+// row a line, lines ending in CR LF. Each field is the delimiter, the text
+// and the delimiter again (nothing around it when there is no delimiter),
+// fields joined by the separator; nothing else is quoted or escaped.
+//
+// Reading takes a line to end at CR LF, CR or LF. Outside delimiters the
+// separator ends a field; a delimiter switches between outside and inside
+// and is itself dropped; inside, the separator is an ordinary character.
+// Fields past the last expected column are ignored, missing ones are empty.
+//
+// A file is outside input: everything is read and checked before a caller
+// uses any of it, and a file that is not such a text (binary bytes, bytes
+// that are not CP932, a line that ends inside delimiters, a line or a file
+// too large) is refused as a whole with the line where it went wrong.
+#include <QByteArray>
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace lks {
+
+using TextRows = QList<QStringList>;
+
+// Field separator by its setting number: 1 ",", 2 ";", 3 TAB.
+QChar TextSeparatorChar(int setting);
+// Text delimiter by its setting number: 1 '"', 2 '\'', 3 none (a null QChar).
+QChar TextDelimiterChar(int setting);
+
+// The lines of the rows in CP932, each ending in CR LF. A character CP932
+// cannot hold is written as "？".
+QByteArray ComposeDelimitedText(const TextRows& rows, QChar separator, QChar delimiter);
+
+// Writes the rows to path, replacing a file of that name only once the new
+// one is complete (a failed write leaves the earlier file as it was).
+// False on any error.
+bool WriteDelimitedFile(const QString& path, const TextRows& rows, QChar separator,
+                        QChar delimiter);
+
+// Limits of what a read accepts.
+inline constexpr int kMaxTextLineBytes = 64 * 1024;
+inline constexpr qint64 kMaxTextReadBytes = 32 * 1024 * 1024;
+
+enum class TextReadStatus {
+  Ok,
+  Unreadable,    // missing, not a file, or could not be opened or read
+  Binary,        // NUL or other control bytes: not a text file
+  NotCp932,      // bytes that are not CP932
+  OpenDelimiter, // a line ends inside delimiters
+  LineTooLong,   // a line longer than kMaxTextLineBytes
+  TooLarge,      // the lines to read take more than kMaxTextReadBytes
+};
+
+struct TextReadResult {
+  TextReadStatus status = TextReadStatus::Unreadable;
+  TextRows rows;     // each with exactly maxColumns fields
+  int lineCount = 0; // lines read
+  int badLine = 0;   // 1-based line of a refusal (0 when it is not one line's fault)
+  bool ok() const { return status == TextReadStatus::Ok; }
+};
+
+// At most maxRows lines of at most maxColumns fields each from the bytes of
+// a file. A UTF-8 byte-order mark makes the text UTF-8; otherwise it is CP932.
+TextReadResult ParseDelimitedText(const QByteArray& bytes, QChar separator, QChar delimiter,
+                                  int maxColumns, int maxRows);
+
+// The same from a file; Unreadable when it does not exist or cannot be read.
+TextReadResult ReadDelimitedFile(const QString& path, QChar separator, QChar delimiter,
+                                 int maxColumns, int maxRows);
+
+}  // namespace lks
