@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 namespace lks::test {
 
@@ -15,6 +18,25 @@ inline void Settle() {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// Runs drive on the first modal dialog of type T that shows up while the
+// returned timer lives; *opened tells whether one did.
+template <typename T>
+std::unique_ptr<QTimer> WhenModal(std::function<void(T&)> drive, bool* opened) {
+  auto poll = std::make_unique<QTimer>();
+  poll->setInterval(5);
+  QTimer* p = poll.get();
+  QObject::connect(p, &QTimer::timeout, [p, drive, opened] {
+    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    p->stop();
+    *opened = true;
+    Settle();
+    drive(*dialog);
+  });
+  poll->start();
+  return poll;
 }
 
 inline void SendKey(QWidget* to, int key, const QString& text = QString(),

@@ -66,23 +66,9 @@ class TextIoWindowTest : public ::testing::Test {
     Settle();
   }
 
-  // Runs drive on the first modal dialog of type T that shows up while the
-  // returned timer lives.
   template <typename T>
-  std::unique_ptr<QTimer> When(std::function<void(T&)> drive, bool* opened) {
-    auto poll = std::make_unique<QTimer>();
-    poll->setInterval(5);
-    QTimer* p = poll.get();
-    QObject::connect(p, &QTimer::timeout, [p, drive, opened] {
-      auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-      if (!dialog || !dialog->isVisible()) return;
-      p->stop();
-      *opened = true;
-      Settle();
-      drive(*dialog);
-    });
-    poll->start();
-    return poll;
+  static std::unique_ptr<QTimer> When(std::function<void(T&)> drive, bool* opened) {
+    return WhenModal<T>(std::move(drive), opened);
   }
 
   // Fills Tio1 and presses 決定, after answering its question with Yes.

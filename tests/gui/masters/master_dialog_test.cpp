@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +24,7 @@
 #include "core/masters/settings_files.h"
 #include "core/shell/app_state.h"
 #include "core/shell/shell_host.h"
+#include "gui/auxiliary/text_io_dialog.h"
 #include "gui/shell/sheet_view.h"
 #include "support/fake_environment.h"
 #include "support/gui_keys.h"
@@ -282,18 +282,16 @@ TEST_F(MasterWindowTest, RegisterCallTidyExtractEditAndTheLimit) {
     // テキスト出力 opens the text export on this list; closed unused here
     // (the export itself has its own tests).
     QString textDialog;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || modal->objectName() != "Tio1" || !modal->isVisible()) return;
-      poll.stop();
-      textDialog = modal->windowTitle();
-      qobject_cast<QDialog*>(modal)->reject();
-    });
-    poll.start();
+    bool textOpened = false;
+    auto poll = WhenModal<gui::TextIoDialog>(
+        [&](gui::TextIoDialog& d) {
+          textDialog = d.windowTitle();
+          d.reject();
+        },
+        &textOpened);
     Click(dialog, "textOut");
-    poll.stop();
+    poll.reset();
+    EXPECT_TRUE(textOpened);
     EXPECT_EQ(textDialog, "■ テキスト入出力 ■");
     Click(dialog, "ok");
   });
