@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "core/shell/environment.h"
 
@@ -16,8 +17,10 @@ class FakeEnvironment final : public Environment {
  public:
   explicit FakeEnvironment(QDateTime now = QDateTime(QDate(2024, 6, 15), QTime(12, 34, 56)),
                            QString programFolder = {})
-      : now_(std::move(now)),
-        programFolder_(programFolder.isEmpty() ? ownFolder_.path() : std::move(programFolder)) {
+      : now_(std::move(now)), programFolder_(std::move(programFolder)) {
+    // Made only when needed: a crash test's child names its folder and ends
+    // by SIGKILL, which would leave a folder of its own behind every time.
+    if (programFolder_.isEmpty()) programFolder_ = ownFolder_.emplace().path();
     InstallEnvironment(this);
   }
   ~FakeEnvironment() override { InstallEnvironment(nullptr); }
@@ -39,7 +42,7 @@ class FakeEnvironment final : public Environment {
   void SetProgramFolder(const QString& f) { programFolder_ = f; }
 
  private:
-  QTemporaryDir ownFolder_;  // declared first: programFolder_ may name it
+  std::optional<QTemporaryDir> ownFolder_;  // declared first: programFolder_ may name it
   mutable QDateTime now_;
   bool ticking_ = false;
   QString programFolder_;

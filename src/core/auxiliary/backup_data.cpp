@@ -3,6 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <deque>
+#include <future>
+#include <thread>
+#include <future>
 
 #include "core/auxiliary/backup_files.h"
 #include "core/auxiliary/backup_progress.h"
@@ -59,13 +64,58 @@ bool MayReplace(BackupMode mode, const QString& toFolder, const QStringList& nam
                   MsgIcon::Question, MsgAnswer::No) == MsgAnswer::Yes;
 }
 
-// Copies every name of fromFolder to copyPath(name), each one checked, with
-// the progress window; another process holding a file gets the retry box.
+// The checks of database copies, each on a thread of its own while the
+// next files are copied, as many at once as the computer has processors.
+// The first fault in the order of the files is the one told.
+class CopyChecks {
+ public:
+  explicit CopyChecks(QString password)
+      : password_(std::move(password)), width_(std::max(1u, std::thread::hardware_concurrency())) {}
+  ~CopyChecks() { Finish(nullptr); }
+
+  // Starts the check of path, the copy of name, once a thread is free. The
+  // first fault of the checks ended so far.
+  CopyFault Start(const QString& name, const QString& path) {
+    while (pending_.size() >= width_ && fault_ == CopyFault::None) TakeOldest();
+    if (fault_ == CopyFault::None)
+      pending_.push_back({name, std::async(std::launch::async, CheckDatabaseFile, path, password_)});
+    return fault_;
+  }
+  // Waits for every check: the first fault, its name into *failed.
+  CopyFault Finish(QString* failed) {
+    while (!pending_.empty()) TakeOldest();
+    if (failed && fault_ != CopyFault::None) *failed = failedName_;
+    return fault_;
+  }
+
+ private:
+  void TakeOldest() {
+    const CopyFault f = pending_.front().second.get();
+    if (fault_ == CopyFault::None && f != CopyFault::None) {
+      fault_ = f;
+      failedName_ = pending_.front().first;
+    }
+    pending_.pop_front();
+  }
+
+  QString password_;
+  size_t width_;
+  std::deque<std::pair<QString, std::future<CopyFault>>> pending_;
+  CopyFault fault_ = CopyFault::None;
+  QString failedName_;
+};
+
+// Copies every name of fromFolder to copyPath(name) with the progress
+// window; another process holding a file gets the retry box. Each database
+// copy is checked while the next files are copied, and every copy is synced
+// at the end: none counts before all of them are checked and on the medium.
 // *failed: the name whose copy failed.
 CopyFault CopyEach(BackupMode mode, const QStringList& names, const QString& fromFolder,
                    const std::function<QString(const QString&)>& copyPath, QString* failed) {
   CopyProgress& progress = CurrentCopyProgress();
   progress.Begin(BackupOperationName(mode), int(names.size()));
+  const QString password = Passwords().dataFiles;
+  CopyChecks checks(password);
   CopyFault fault = CopyFault::None;
   for (int i = 0; i < names.size() && fault == CopyFault::None; ++i) {
     const QString& name = names[i];
@@ -75,11 +125,18 @@ CopyFault CopyEach(BackupMode mode, const QStringList& names, const QString& fro
       break;
     }
     const QString from = AddBackslash(fromFolder) + name;
+    const QString to = copyPath(name);
     for (;;) {
-      fault = IsDatabaseName(name) ? CopyDatabaseFile(from, copyPath(name), Passwords().dataFiles)
-                                   : CopyPlainFile(from, copyPath(name));
+      fault = IsDatabaseName(name) ? CopyDatabaseBytes(from, to, password) : CopyPlainFile(from, to);
       if (fault != CopyFault::InUse || !FileErrorRetry(QStringLiteral("処理"))) break;
     }
+    if (fault == CopyFault::None && IsDatabaseName(name)) fault = checks.Start(name, to);
+  }
+  // A failed check of an earlier file is told before a later fault.
+  if (const CopyFault checked = checks.Finish(failed); checked != CopyFault::None) fault = checked;
+  for (int i = 0; i < names.size() && fault == CopyFault::None; ++i) {
+    fault = SyncCopy(copyPath(names[i]));
+    if (fault != CopyFault::None) *failed = names[i];
   }
   progress.End();
   return fault;

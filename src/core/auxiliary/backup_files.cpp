@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include "core/shell/file_utils.h"
@@ -48,21 +50,6 @@ CopyFault FaultOfStoreError() {
   }
 }
 
-CopyFault FaultOfBackupCode(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_FULL:
-      return CopyFault::DiskFull;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return CopyFault::InUse;
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-      return CopyFault::Damaged;
-    default:
-      return CopyFault::CannotWrite;
-  }
-}
-
 CopyFault FaultOfWriteErrno(int error) {
 #ifdef Q_OS_UNIX
   if (error == ENOSPC || error == EDQUOT) return CopyFault::DiskFull;
@@ -72,23 +59,60 @@ CopyFault FaultOfWriteErrno(int error) {
   return CopyFault::CannotWrite;
 }
 
-// The whole content of source into the new, private file target, through
-// the engine's backup: one pass while source keeps its shared lock.
-CopyFault CopyThroughBackup(Database& source, const QString& to) {
-  auto target = Database::CreateNew(to);
-  if (!target) return CopyFault::CannotWrite;
-  // The copy has no reader until it is checked and renamed: it is written
-  // without a journal and made durable by one sync afterwards.
-  if (!target->Exec(QStringLiteral("PRAGMA journal_mode=OFF")) ||
-      !target->Exec(QStringLiteral("PRAGMA synchronous=OFF")))
-    return CopyFault::CannotWrite;
-  sqlite3_backup* backup = sqlite3_backup_init(target->Handle(), "main", source.Handle(), "main");
-  if (!backup) return FaultOfBackupCode(sqlite3_errcode(target->Handle()));
-  const int step = sqlite3_backup_step(backup, -1);
-  const int finish = sqlite3_backup_finish(backup);
-  if (step != SQLITE_DONE) return FaultOfBackupCode(step);
-  if (finish != SQLITE_OK) return FaultOfBackupCode(finish);
-  return CopyFault::None;
+// Writes what read hands out (a count of bytes, 0 at the end, -1 on a read
+// error) into the new file to. Not synced here: SyncCopy does it once the
+// other copies are written too, so that the medium writes while copying
+// and checking go on.
+CopyFault WriteCopy(const QString& to, const std::function<qint64(char*, qint64)>& read) {
+  QFile target(to);
+  if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return CopyFault::CannotWrite;
+  CopyFault fault = CopyFault::None;
+  QByteArray buffer(1 << 20, Qt::Uninitialized);
+  for (;;) {
+    const qint64 n = read(buffer.data(), buffer.size());
+    if (n < 0) {
+      fault = CopyFault::CannotRead;
+      break;
+    }
+    if (n == 0) break;
+    errno = 0;
+    if (target.write(buffer.constData(), n) != n) {
+      fault = FaultOfWriteErrno(errno);
+      break;
+    }
+  }
+#ifdef Q_OS_LINUX
+  // The medium starts writing now, while the next files are copied and
+  // checked; SyncCopy then waits for what is left.
+  if (fault == CopyFault::None)
+    ::sync_file_range(target.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  target.close();
+  if (fault == CopyFault::None && target.error() != QFileDevice::NoError)
+    fault = CopyFault::CannotWrite;
+  return fault;
+}
+
+// The bytes of source's file, read through the engine's own handle of it:
+// a second handle of this process would drop the process's locks on the
+// file when it is closed. While source holds its shared lock no writer
+// changes the file, so the bytes are one whole state of it.
+CopyFault CopyFileBytes(Database& source, const QString& to) {
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(source.Handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) !=
+          SQLITE_OK ||
+      !file || !file->pMethods)
+    return CopyFault::CannotRead;
+  sqlite3_int64 size = 0;
+  if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) return CopyFault::CannotRead;
+  sqlite3_int64 offset = 0;
+  return WriteCopy(to, [&](char* data, qint64 capacity) -> qint64 {
+    const qint64 n = std::min<qint64>(capacity, size - offset);
+    if (n <= 0) return 0;
+    if (file->pMethods->xRead(file, data, int(n), offset) != SQLITE_OK) return -1;
+    offset += n;
+    return n;
+  });
 }
 
 bool RemoveCopy(const QString& to) {
@@ -145,6 +169,12 @@ CopyFault CheckDatabaseFile(const QString& path, const QString& password) {
   ClearStoreError();
   auto db = OpenDataFile(path, password, OpenMode::ReadShared);
   if (!db) return FaultOfStoreError();
+  // The check reads every page once: mapped, they are read in place instead
+  // of each being copied into the page cache. The file is a private copy
+  // that nothing else writes while it is checked.
+  const qint64 size = QFileInfo(path).size();
+  if (size > 0 && !db->Exec(QStringLiteral("PRAGMA main.mmap_size=%1").arg(size)))
+    return CopyFault::CannotRead;
   Statement check = db->Prepare(QStringLiteral("PRAGMA main.integrity_check"));
   if (!check.IsValid() || !check.Next() || check.ColumnText(0) != QStringLiteral("ok") ||
       check.Next())
@@ -152,7 +182,7 @@ CopyFault CheckDatabaseFile(const QString& path, const QString& password) {
   return CopyFault::None;
 }
 
-CopyFault CopyDatabaseFile(const QString& from, const QString& to, const QString& password) {
+CopyFault CopyDatabaseBytes(const QString& from, const QString& to, const QString& password) {
   if (!QFileInfo(from).isFile()) return CopyFault::Missing;
   if (!RemoveCopy(to)) return CopyFault::CannotWrite;
   ClearStoreError();
@@ -162,12 +192,22 @@ CopyFault CopyDatabaseFile(const QString& from, const QString& to, const QString
     // on another PC either finished before or waits until the copy is done.
     auto source = OpenDataFile(from, password, OpenMode::ReadShared);
     if (!source) return FaultOfStoreError();
-    fault = CopyThroughBackup(*source, to);
+    fault = CopyFileBytes(*source, to);
   }
-  if (fault == CopyFault::None && !SyncFileToDisk(to)) fault = CopyFault::CannotWrite;
-  if (fault == CopyFault::None) fault = CheckDatabaseFile(to, password);
   if (fault != CopyFault::None) RemoveCopy(to);
   return fault;
+}
+
+CopyFault SyncCopy(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite)) return CopyFault::CannotWrite;
+#ifdef Q_OS_UNIX
+  // A medium that runs full may say so only now, when the blocks are given.
+  if (::fsync(file.handle()) != 0) return FaultOfWriteErrno(errno);
+#else
+  if (!file.flush()) return CopyFault::CannotWrite;
+#endif
+  return CopyFault::None;
 }
 
 CopyFault CopyPlainFile(const QString& from, const QString& to) {
@@ -175,31 +215,8 @@ CopyFault CopyPlainFile(const QString& from, const QString& to) {
   if (!source.exists()) return CopyFault::Missing;
   if (!source.open(QIODevice::ReadOnly)) return CopyFault::CannotRead;
   if (!RemoveCopy(to)) return CopyFault::CannotWrite;
-  QFile target(to);
-  if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return CopyFault::CannotWrite;
-  CopyFault fault = CopyFault::None;
-  QByteArray buffer(1 << 20, Qt::Uninitialized);
-  for (;;) {
-    const qint64 n = source.read(buffer.data(), buffer.size());
-    if (n < 0) {
-      fault = CopyFault::CannotRead;
-      break;
-    }
-    if (n == 0) break;
-    errno = 0;
-    if (target.write(buffer.constData(), n) != n) {
-      fault = FaultOfWriteErrno(errno);
-      break;
-    }
-  }
-#ifdef Q_OS_UNIX
-  if (fault == CopyFault::None && ::fsync(target.handle()) != 0) fault = FaultOfWriteErrno(errno);
-#else
-  if (fault == CopyFault::None && !target.flush()) fault = CopyFault::CannotWrite;
-#endif
-  target.close();
-  if (fault == CopyFault::None && target.error() != QFileDevice::NoError)
-    fault = CopyFault::CannotWrite;
+  const CopyFault fault =
+      WriteCopy(to, [&source](char* data, qint64 capacity) { return source.read(data, capacity); });
   if (fault != CopyFault::None) RemoveCopy(to);
   return fault;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The files of a backup set and the sound copy of each of them. A database
-// file is copied through the engine's online backup while the source is
-// held with a shared lock, the way every reader holds it, so a PC saving at
-// that moment can neither tear the copy nor be torn by it; the copy is then
-// checked (password verifier, PRAGMA integrity_check) before it counts.
+// file is copied byte for byte while the source is held with a shared lock,
+// the way every reader holds it, so a PC saving at that moment can neither
+// tear the copy nor be torn by it; the copy is checked (password verifier,
+// PRAGMA integrity_check) and synced before it counts.
 // Other files are written under a temporary name and synced. Copies go to a
 // name of the caller's (never one of the set's own names); ReplaceFile then
 // puts a checked copy in place with one rename.
@@ -40,12 +40,15 @@ enum class CopyFault {
 QString CopyFaultText(CopyFault fault);
 
 // Copies the data file from into a new file to (removed first if a copy of
-// an earlier run is there), syncs it and checks it.
-CopyFault CopyDatabaseFile(const QString& from, const QString& to, const QString& password);
-// Checks a data file: it opens with the password and its integrity check is "ok".
-CopyFault CheckDatabaseFile(const QString& path, const QString& password);
-// Copies any other file byte for byte into to and syncs it.
+// an earlier run is there), byte for byte, unsynced and unchecked.
+CopyFault CopyDatabaseBytes(const QString& from, const QString& to, const QString& password);
+// Copies any other file byte for byte into to, unsynced.
 CopyFault CopyPlainFile(const QString& from, const QString& to);
+// Makes a copy durable on its medium: a copy counts only once synced.
+CopyFault SyncCopy(const QString& path);
+// Checks a data file: it opens with the password and its integrity check is
+// "ok". Safe on a thread of its own while other files are copied.
+CopyFault CheckDatabaseFile(const QString& path, const QString& password);
 
 // Renames from to to, replacing a file there in one step. False when the
 // rename did not happen.

@@ -45,11 +45,25 @@ int Compare(void* arg, int len1, const void* s1, int len2, const void* s2) {
 
 }  // namespace
 
+// Each connection compares with a clone of its own: a collator is not to be
+// used by two threads at once, and a connection may live on another thread
+// (the check of a backup copy). The clone shares the loaded rules.
 bool RegisterJapaneseCollation(sqlite3* db) {
-  UCollator* collator = SharedCollator();
-  if (!collator) return false;
-  return sqlite3_create_collation_v2(db, kJapaneseCollation, SQLITE_UTF16, collator, &Compare,
-                                     nullptr) == SQLITE_OK;
+  const UCollator* shared = SharedCollator();
+  if (!shared) return false;
+  UErrorCode status = U_ZERO_ERROR;
+  UCollator* own = ucol_clone(shared, &status);
+  if (U_FAILURE(status) || !own) {
+    if (own) ucol_close(own);
+    return false;
+  }
+  // The engine closes the clone with the connection; not when it refuses it.
+  if (sqlite3_create_collation_v2(db, kJapaneseCollation, SQLITE_UTF16, own, &Compare,
+                                  [](void* c) { ucol_close(static_cast<UCollator*>(c)); }) ==
+      SQLITE_OK)
+    return true;
+  ucol_close(own);
+  return false;
 }
 
 }  // namespace lks

@@ -243,6 +243,28 @@ TEST_F(BackupDataTest, RestoreFromASetWithOneDamagedFileRefusesAndChangesNothing
   }
 }
 
+// The check of a copy runs while the next files are copied: a damaged file
+// early in the set is still the one named, and nothing of the set counts on
+// the medium, not even the files after it that copied well.
+TEST_F(BackupDataTest, ADamagedFileBeforeWholeOnesIsNamedAndNoCopyCounts) {
+  ASSERT_TRUE(MakeDataSet(data_.Path(), 1, 4, 60, 30));
+  {
+    QFile f(data_.File("lks50x01.mdb"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.size() > 5 * 4096);
+    f.seek(3 * 4096 + 100);
+    ASSERT_EQ(f.write(QByteArray(3000, '\x5a')), 3000);
+  }
+  AnswerBackup(media_.Path());
+  BackupData(BackupMode::Backup);
+  const QStringList texts = Texts();
+  ASSERT_EQ(texts.size(), 4);
+  EXPECT_EQ(texts[2], "「lks50x01.mdb」をバックアップできませんでした。\r"
+                      "ファイルが壊れているか、データファイルではありません。");
+  EXPECT_EQ(answers_.boxes[2].icon, MsgIcon::Error);
+  EXPECT_EQ(texts[3], "ユーザ様による中断かエラーのため、バックアップを完了できませんでした。");
+  EXPECT_EQ(QDir(media_.Path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 // A medium that is really full: a small memory file system mounted as the
 // target (this needs the right to mount; without it the test says so).
 class SmallMedium {
