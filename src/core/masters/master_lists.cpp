@@ -1,7 +1,6 @@
 #include "core/masters/master_lists.h"
 
 #include <QList>
-#include <algorithm>
 #include <QStringList>
 
 #include "core/masters/common_tables.h"
@@ -90,20 +89,15 @@ bool WriteMasterEntryAtTop() {
                       QStringLiteral("TblMas"), OpenMode::WriteExclusive, true, h);
   bool found = false;
   int count = 0;
-  // The pages of the list read for the count stay in the cache for the
-  // prepend and its journal: a list of 50,000 entries spans some 4 MB.
-  if (ok) ok = h.database->Exec(QStringLiteral("PRAGMA cache_size = -65536"));
   if (ok) {
+    // The stored count, as every load of the list takes it: reading it
+    // leaves the list's own pages (some 4 MB for 50,000 entries) unread.
     Statement read = h.database->Prepare(QStringLiteral(
-        "SELECT qClp FROM TblMas WHERE qIdu = ? AND lKnd = ? AND lCtg = ?;"));
+        "SELECT lRowS FROM TblMas WHERE qIdu = ? AND lKnd = ? AND lCtg = ?;"));
     ok = read.IsValid() && read.BindAll(key);
     found = ok && read.Next();
     ok = ok && !read.HasFailed();
-    if (found) {
-      // A cell holds no line break, so every LF ends an entry (CR LF).
-      const QByteArrayView clip = read.ColumnBytes(0);
-      count = clip.isEmpty() ? 0 : int(std::count(clip.begin(), clip.end(), '\n')) + 1;
-    }
+    if (found) count = int(read.ColumnInt64(0));
   }
   list.ListFull = ok && count >= App().MaxMastersPerCategory;
   if (ok && !list.ListFull) {

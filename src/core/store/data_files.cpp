@@ -37,6 +37,16 @@ QList<const TableDef*> DataFileTables(int i) {
   return {&TblDocDef()};
 }
 
+// The common file keeps each master list in one record, several MB for a
+// long list, rewritten whole by every entry registered at its top: larger
+// pages read, journal and write it in a fraction of the steps. Document
+// files keep the engine's usual pages, fitting their small records.
+namespace {
+int PageSizeFor(const QList<const TableDef*>& tables) {
+  return tables.contains(&TblMasDef()) ? 16384 : 4096;
+}
+}  // namespace
+
 bool CreateDatabaseFile(const QString& path, const QString& password,
                         const QList<const TableDef*>& tables,
                         const std::function<bool(const QString& building)>& fill) {
@@ -51,7 +61,8 @@ bool CreateDatabaseFile(const QString& path, const QString& password,
     // The file is private until it is renamed into place, so it is written
     // without a journal and made durable by one sync before the rename.
     auto db = Database::CreateNew(building);
-    ok = db && db->Exec(QStringLiteral("PRAGMA journal_mode=OFF")) &&
+    ok = db && db->Exec(QStringLiteral("PRAGMA page_size=%1").arg(PageSizeFor(tables))) &&
+         db->Exec(QStringLiteral("PRAGMA journal_mode=OFF")) &&
          db->Exec(QStringLiteral("PRAGMA synchronous=OFF")) &&
          db->Exec(QStringLiteral("BEGIN EXCLUSIVE")) && db->WriteFileMarks() &&
          db->StorePassword(password);

@@ -190,11 +190,6 @@ QString Statement::ColumnText(int column) const {
   return QString::fromUtf8(p, p ? sqlite3_column_bytes(stmt_, column) : 0);
 }
 
-QByteArrayView Statement::ColumnBytes(int column) const {
-  const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
-  return QByteArrayView(p, p ? sqlite3_column_bytes(stmt_, column) : 0);
-}
-
 bool Statement::ColumnIsNull(int column) const {
   return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
 }

@@ -45,9 +45,6 @@ class Statement {
   QVariant Column(int column) const;
   qint64 ColumnInt64(int column) const;
   QString ColumnText(int column) const;
-  // A text or blob column's bytes as stored (UTF-8 for texts), valid until
-  // the next step or reset.
-  QByteArrayView ColumnBytes(int column) const;
   bool ColumnIsNull(int column) const;
   sqlite3_value* ColumnRaw(int column) const;
 
