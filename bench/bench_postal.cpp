@@ -42,15 +42,24 @@ int BareSelect(const QByteArray& pattern) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(kPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* st = nullptr;
-  const bool indexed = QString::fromUtf8(pattern).toUcs4().size() >= 5;  // 3 characters + 2 %
-  sqlite3_prepare_v2(db,
-                     indexed ? "SELECT qZip, qAdr FROM TblZip WHERE rowid IN "
-                               "(SELECT rowid FROM TblZipText WHERE qAdr LIKE ?) "
-                               "AND qAdr LIKE ? ESCAPE '\\' ORDER BY qZip ASC;"
-                             : "SELECT qZip, qAdr FROM TblZip WHERE qAdr LIKE ? ESCAPE '\\' ORDER BY qZip ASC;",
-                     -1, &st, nullptr);
-  for (int i = 1; i <= (indexed ? 2 : 1); ++i)
-    sqlite3_bind_text(st, i, pattern.constData(), int(pattern.size()), SQLITE_TRANSIENT);
+  const QString text = QString::fromUtf8(pattern).mid(1).chopped(1);
+  const qsizetype length = text.toUcs4().size();
+  const char* sql =
+      length >= 3 ? "SELECT qZip, qAdr FROM TblZip WHERE rowid IN "
+                    "(SELECT rowid FROM TblZipText WHERE TblZipText MATCH ?2) "
+                    "AND qAdr LIKE ?1 ESCAPE '\\' ORDER BY qZip ASC, qAdr ASC;"
+      : length == 2 ? "SELECT qZip, qAdr FROM TblZip WHERE rowid IN "
+                      "(SELECT lZip FROM TblZipPair WHERE qPair = ?2) "
+                      "AND qAdr LIKE ?1 ESCAPE '\\' ORDER BY qZip ASC, qAdr ASC;"
+                    : "SELECT qZip, qAdr FROM TblZip WHERE qAdr LIKE ?1 ESCAPE '\\' ORDER BY qZip ASC, qAdr ASC;";
+  sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  // The pair, or every trigram quoted and joined by AND.
+  QStringList trigrams;
+  for (qsizetype i = 0; i + 3 <= text.size(); ++i)
+    trigrams << QLatin1Char('"') + text.mid(i, 3) + QLatin1Char('"');
+  const QByteArray key = (length == 2 ? text : trigrams.join(QStringLiteral(" AND "))).toUtf8();
+  sqlite3_bind_text(st, 1, pattern.constData(), int(pattern.size()), SQLITE_TRANSIENT);
+  if (length >= 2) sqlite3_bind_text(st, 2, key.constData(), int(key.size()), SQLITE_TRANSIENT);
   int rows = 0;
   while (sqlite3_step(st) == SQLITE_ROW) {
     benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
@@ -85,12 +94,13 @@ void AddressToZip(benchmark::State& state, const QString& address) {
   state.counters["ratio"] = searchMs / bareMs;
 }
 // A text of three characters or more: found through the trigram index.
+// (The bench texts are of the basic plane and hold no quote.)
 void BM_AddressToZip(benchmark::State& state) { AddressToZip(state, QStringLiteral("東京都千代田区千代田")); }
 BENCHMARK(BM_AddressToZip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 // Many results: every address of a prefecture.
 void BM_AddressToZipWholePrefecture(benchmark::State& state) { AddressToZip(state, QStringLiteral("大阪府")); }
 BENCHMARK(BM_AddressToZipWholePrefecture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-// A text of two characters: every address is read.
+// A text of two characters: found through the pair table.
 void BM_AddressToZipTwoCharacters(benchmark::State& state) { AddressToZip(state, QStringLiteral("港区")); }
 BENCHMARK(BM_AddressToZipTwoCharacters)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 

@@ -1,7 +1,11 @@
 #include "core/auxiliary/postal_codes.h"
 
+#include <algorithm>
+
 #include "core/store/access.h"
-#include "core/store/query_recordset.h"
+#include "core/store/database.h"
+#include "core/store/statement.h"
+#include "core/store/store_error.h"
 #include "core/store/data_files.h"
 #include "core/shell/text_utils.h"
 
@@ -39,52 +43,71 @@ struct PostalQuery {
 };
 
 // Opens the postal-code file, runs the query build makes for it and hands
-// each record's fields to take; false when the file or a read fails.
+// each result row's columns to take, stepping through the rows as they come
+// (a whole prefecture is thousands of them); false when the file or a read
+// fails.
 template <typename Build, typename Take>
-bool ReadPostalQuery(const QString& path, Build build, const QStringList& fields, Take take) {
-  DbHandle handle;
-  handle.database = OpenDataFile(path, Passwords().postalFile, OpenMode::ReadShared);
-  bool ok = handle.database != nullptr;
-  if (ok) {
-    const PostalQuery query = build(*handle.database);
-    handle.recordset = QueryRecordset::Open(*handle.database, query.sql, query.values);
-    ok = handle.recordset != nullptr;
+bool ReadPostalQuery(const QString& path, Build build, int columns, Take take) {
+  ClearStoreError();
+  auto db = OpenDataFile(path, Passwords().postalFile, OpenMode::ReadShared);
+  if (!db) return false;
+  const PostalQuery query = build(*db);
+  Statement st = db->Prepare(query.sql);
+  if (!st.IsValid() || !st.BindAll(query.values)) return false;
+  QStringList row(columns);
+  while (st.Next()) {
+    for (int i = 0; i < columns; ++i) row[i] = st.ColumnText(i);
+    take(row);
   }
-  if (ok) {
-    Recordset& rs = *handle.recordset;
-    if (rs.RecordCount() > 0) rs.MoveFirst();
-    QStringList record(fields.size());
-    while (ok && !rs.IsEof()) {
-      for (qsizetype i = 0; ok && i < fields.size(); ++i) ok = IsReadOk(rs.Read(fields[i], record[i]));
-      if (ok) take(record);
-      rs.MoveNext();
-    }
-  }
-  CloseTable(handle, CloseMode::Leave);
-  return ok;
+  return !st.HasFailed();
 }
 
-bool HasAddressTextIndex(Database& db) {
-  Statement st = db.Prepare(QStringLiteral(
-      "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'TblZipText';"));
-  return st.IsValid() && st.Next();
+bool HasTable(Database& db, const QString& name) {
+  Statement st = db.Prepare(
+      QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?;"));
+  return st.IsValid() && st.Bind(1, name) && st.Next();
+}
+
+// The index query for the addresses holding every three characters in a
+// row of text, each one quoted as the index's query language takes a
+// string. The index reads no address for it; the LIKE afterwards does.
+QString EveryTrigramOf(const QString& text) {
+  const QList<uint> chars = text.toUcs4();
+  QStringList trigrams;
+  for (qsizetype i = 0; i + 2 < chars.size(); ++i) {
+    QString t = QString::fromUcs4(reinterpret_cast<const char32_t*>(&chars[i]), 3);
+    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    trigrams << QLatin1Char('"') + t + QLatin1Char('"');
+  }
+  return trigrams.join(QStringLiteral(" AND "));
 }
 
 // The search for text anywhere in the addresses. The trigram index of the
-// addresses finds the candidates of a text of three characters or more
-// without reading every address; the LIKE on TblZip decides. A shorter
-// text, one with the pattern characters, or a file without that index is
-// searched through every address.
+// addresses finds the candidates of a text of three characters or more, the
+// pair table those of a text of two, without reading every address; the
+// LIKE on TblZip decides. A single character, two with a blank or an ASCII
+// character, a text with the pattern characters, or a file without those
+// indexes is searched through every address. Addresses of one code come in
+// address order, the order of the file's key, whichever way they are found.
 PostalQuery AddressSearchQuery(Database& db, const QString& text) {
   const QString pattern = ContainsPattern(text);
+  const qsizetype length = text.toUcs4().size();
   const bool literal = !text.contains(QLatin1Char('%')) && !text.contains(QLatin1Char('_')) &&
                        !text.contains(QLatin1Char('\\'));
-  if (literal && text.toUcs4().size() >= 3 && HasAddressTextIndex(db))
+  if (literal && length >= 3 && HasTable(db, QStringLiteral("TblZipText")))
     return {QStringLiteral("SELECT qZip, qAdr FROM TblZip WHERE rowid IN "
-                           "(SELECT rowid FROM TblZipText WHERE qAdr LIKE ?) "
-                           "AND qAdr LIKE ? ESCAPE '\\' ORDER BY qZip ASC;"),
-            {pattern, pattern}};
-  return {QStringLiteral("SELECT qZip, qAdr FROM TblZip WHERE qAdr LIKE ? ESCAPE '\\' ORDER BY qZip ASC;"),
+                           "(SELECT rowid FROM TblZipText WHERE TblZipText MATCH ?) "
+                           "AND qAdr LIKE ? ESCAPE '\\' ORDER BY qZip ASC, qAdr ASC;"),
+            {EveryTrigramOf(text), pattern}};
+  // A pair is found as it is written; LIKE ignores the case of ASCII letters.
+  const bool exact = std::none_of(text.cbegin(), text.cend(),
+                                  [](QChar c) { return c.isSpace() || c.unicode() < 0x80; });
+  if (literal && length == 2 && exact && HasTable(db, QStringLiteral("TblZipPair")))
+    return {QStringLiteral("SELECT qZip, qAdr FROM TblZip WHERE rowid IN "
+                           "(SELECT lZip FROM TblZipPair WHERE qPair = ?) "
+                           "AND qAdr LIKE ? ESCAPE '\\' ORDER BY qZip ASC, qAdr ASC;"),
+            {text, pattern}};
+  return {QStringLiteral("SELECT qZip, qAdr FROM TblZip WHERE qAdr LIKE ? ESCAPE '\\' ORDER BY qZip ASC, qAdr ASC;"),
           {pattern}};
 }
 
@@ -111,7 +134,7 @@ PostalResult QueryAddresses(bool withPrefecture, const QString& path, const QStr
   const PostalQuery query{QStringLiteral("SELECT qAdr FROM TblZip WHERE qZip = ? ORDER BY qAdr ASC;"),
                           {NormalizeZip(code)}};
   result.ok = ReadPostalQuery(
-      path, [&](Database&) { return query; }, {QStringLiteral("qAdr")}, [&](const QStringList& record) {
+      path, [&](Database&) { return query; }, 1, [&](const QStringList& record) {
         const QString& adr = record.at(0);
         result.entries << (withPrefecture ? WithoutLeadingBlanks(adr) : adr.mid(4));
       });
@@ -125,8 +148,8 @@ PostalResult QueryZipCodes(bool fullWidth, const QString& path, const QString& a
   PostalResult result;
   const QString text = TrimHalfWidthBlanks(address);
   result.ok = ReadPostalQuery(
-      path, [&](Database& db) { return AddressSearchQuery(db, text); },
-      {QStringLiteral("qZip"), QStringLiteral("qAdr")}, [&](const QStringList& record) {
+      path, [&](Database& db) { return AddressSearchQuery(db, text); }, 2,
+      [&](const QStringList& record) {
         const QString code = HyphenatedZip(record.at(0), fullWidth);
         result.entries << (separator.isEmpty() ? code
                                                : code + separator + WithoutLeadingBlanks(record.at(1)));

@@ -21,6 +21,35 @@ QString ZipAddressField(const QString& prefecture, const QString& rest) {
   return prefecture.rightJustified(4, QLatin1Char(' ')) + rest;
 }
 
+namespace {
+
+// TblZipPair: every two characters in a row of each address, with the rows
+// holding them; the trigram index cannot find a text of two characters.
+// Pairs with a blank are left out: a search text never holds one.
+bool WriteAddressPairs(Database& db) {
+  if (!db.Exec(QStringLiteral("CREATE TABLE TblZipPair (qPair TEXT NOT NULL, lZip INTEGER NOT "
+                              "NULL, PRIMARY KEY (qPair, lZip)) WITHOUT ROWID;")))
+    return false;
+  Statement rows = db.Prepare(QStringLiteral("SELECT rowid, qAdr FROM TblZip;"));
+  Statement insert =
+      db.Prepare(QStringLiteral("INSERT OR IGNORE INTO TblZipPair (qPair, lZip) VALUES (?, ?);"));
+  if (!rows.IsValid() || !insert.IsValid()) return false;
+  while (rows.Next()) {
+    const qint64 row = rows.ColumnInt64(0);
+    const QList<uint> chars = rows.ColumnText(1).toUcs4();
+    for (qsizetype i = 0; i + 1 < chars.size(); ++i) {
+      if (QChar::isSpace(chars[i]) || QChar::isSpace(chars[i + 1])) continue;
+      insert.Reset();
+      if (!insert.Bind(1, QString::fromUcs4(reinterpret_cast<const char32_t*>(&chars[i]), 2)) ||
+          !insert.Bind(2, row) || !insert.Run())
+        return false;
+    }
+  }
+  return !rows.HasFailed();
+}
+
+}  // namespace
+
 bool WritePostalFile(const QString& path, const QList<PostalEntry>& entries) {
   return CreateDatabaseFile(path, Passwords().postalFile, {&TblZipDef()}, [&](const QString& building) {
     auto db = Database::OpenExisting(building);
@@ -41,7 +70,7 @@ bool WritePostalFile(const QString& path, const QList<PostalEntry>& entries) {
                "CREATE VIRTUAL TABLE TblZipText USING fts5(qAdr, content='TblZip', "
                "content_rowid='rowid', tokenize='trigram', detail='none');")) &&
            db->Exec(QStringLiteral("INSERT INTO TblZipText (TblZipText) VALUES ('rebuild');")) &&
-           db->Exec(QStringLiteral("COMMIT"));
+           WriteAddressPairs(*db) && db->Exec(QStringLiteral("COMMIT"));
   });
 }
 

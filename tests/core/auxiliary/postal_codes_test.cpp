@@ -118,16 +118,31 @@ TEST_F(PostalFileTest, QuotesAndPatternCharactersAreMatchedLiterally) {
   }
 }
 
-TEST_F(PostalFileTest, AFileWithoutTheTextIndexGivesTheSameCodes) {
-  const PostalResult indexed = QueryZipCodes(false, path_, QStringLiteral("千代田区"), QStringLiteral("："));
+// The indexes only narrow the search: every text gives the codes a look
+// through every address gives.
+TEST_F(PostalFileTest, AFileWithoutTheIndexesGivesTheSameCodes) {
+  const QStringList texts{"千代田区", "千代", "代田", "区",   "中区",      "市中",
+                          "札幌",     "O'",   "br",   "町", "O'Brien", "試験市\"町"};
+  QList<PostalResult> indexed;
+  for (const QString& text : texts)
+    indexed << QueryZipCodes(false, path_, text, QStringLiteral("："));
   {
     auto db = Database::OpenExisting(path_);
-    ASSERT_TRUE(db && db->Exec(QStringLiteral("DROP TABLE TblZipText")));
+    ASSERT_TRUE(db && db->Exec(QStringLiteral("DROP TABLE TblZipText")) &&
+                db->Exec(QStringLiteral("DROP TABLE TblZipPair")));
   }
-  const PostalResult scanned = QueryZipCodes(false, path_, QStringLiteral("千代田区"), QStringLiteral("："));
-  ASSERT_TRUE(scanned.ok);
-  EXPECT_EQ(scanned.entries, indexed.entries);
-  EXPECT_EQ(scanned.count, 3);
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(texts[i].toStdString());
+    const PostalResult scanned = QueryZipCodes(false, path_, texts[i], QStringLiteral("："));
+    ASSERT_TRUE(scanned.ok && indexed[i].ok);
+    EXPECT_EQ(indexed[i].entries, scanned.entries);
+  }
+  EXPECT_EQ(indexed[0].count, 3);
+  EXPECT_EQ(indexed[1].count, 3);
+  EXPECT_EQ(indexed[4].entries, QStringList{"231-0000：神奈川県横浜市中区"});
+  EXPECT_EQ(indexed[7].entries, QStringList{"999-9993：京都府試験市O'Brien町"});
+  EXPECT_EQ(indexed[10].entries, QStringList{"999-9993：京都府試験市O'Brien町"});
+  EXPECT_EQ(indexed[11].count, 0);
 }
 
 TEST_F(PostalFileTest, AMissingOrForeignFileFailsWithoutAResult) {
