@@ -13,8 +13,9 @@ struct TableDef;
 
 // TblZip. Its one index (qZip, qAdr) serves the look-up of a postal code
 // with its addresses in order. Beside it the file holds TblZipText, a
-// trigram index of the addresses (SQLite FTS5) for the search of a text
-// anywhere in them.
+// trigram index of the addresses (SQLite FTS5), and TblZipPair, the rows
+// holding each two characters in a row, for the search of a text anywhere
+// in them.
 const TableDef& TblZipDef();
 
 struct PostalEntry {
