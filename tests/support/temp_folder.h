@@ -10,6 +10,8 @@ class TempFolder {
  public:
   TempFolder() { dir_.setAutoRemove(true); }
   QString Path() const { return AddBackslash(dir_.path()); }
+  // The path without the final "/", as the program names its own folder.
+  QString Folder() const { return dir_.path(); }
   QString File(const QString& name) const { return Path() + name; }
   bool IsValid() const { return dir_.isValid(); }
 

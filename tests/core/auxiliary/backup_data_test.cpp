@@ -29,7 +29,7 @@ const QString kNote =
 
 class BackupDataTest : public ::testing::Test {
  protected:
-  BackupDataTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(12, 34, 56)), Strip(data_.Path())) {
+  BackupDataTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(12, 34, 56)), data_.Folder()) {
     App() = AppState();
     InitLimitsAndTables();
     App().DataFolder = data_.Path();
@@ -37,11 +37,6 @@ class BackupDataTest : public ::testing::Test {
     Hooks() = ShellHooks();
   }
   ~BackupDataTest() override { SetRestoreStepProbe(nullptr); }
-
-  static QString Strip(QString p) {
-    p.chop(1);
-    return p;
-  }
 
   // Answers of a backup into folder: Yes, the folder, Yes to the medium,
   // and Yes to replacing when asked.

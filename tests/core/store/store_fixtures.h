@@ -4,16 +4,13 @@
 // chosen size, and plain reads of what a file holds.
 #include <QString>
 #include <QStringList>
-#include <ostream>
 
 #include "core/shell/app_state.h"
 #include "core/store/access.h"
 #include "core/store/data_files.h"
 #include "core/store/database.h"
+#include "support/qt_printers.h"
 #include "support/temp_folder.h"
-
-// Readable QString values in test failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace lks::test {
 

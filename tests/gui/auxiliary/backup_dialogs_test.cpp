@@ -13,51 +13,16 @@
 #include "core/auxiliary/backup_fixture.h"
 #include "core/shell/commands.h"
 #include "core/shell/shell_hooks.h"
-#include "core/shell/startup.h"
-#include "gui/shell/gui_shell.h"
+#include "gui/shell/gui_fixture.h"
 #include "gui/shell/initial_menu.h"
-#include "support/fake_environment.h"
 #include "support/screenshot.h"
-#include "support/scripted_answerer.h"
-#include "support/temp_folder.h"
-#include "support/temp_settings.h"
 
 namespace lks::test {
 namespace {
 
-// The real initial menu offscreen: program (and data) folder and settings
-// in temp folders, every box scripted.
-class BackupDialogs : public ::testing::Test {
+// The real initial menu offscreen, with a medium folder to copy to.
+class BackupDialogs : public GuiFixture {
  protected:
-  struct CleanState {
-    CleanState() {
-      App() = AppState();
-      Hooks() = ShellHooks();
-      ClearCommandHandlers();
-    }
-  };
-  BackupDialogs() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), program_.Path().chopped(1)) {}
-  ~BackupDialogs() override {
-    ReleaseSingleInstance();
-    ClearCommandHandlers();
-    Hooks() = ShellHooks();
-  }
-
-  gui::InitialMenu* Start() {
-    EXPECT_TRUE(StartApplication());
-    gui::InitialMenu* menu = shell_.Menu();
-    EXPECT_NE(menu, nullptr);
-    if (menu) {
-      EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
-    }
-    QTest::qWait(10);  // the first activation runs
-    return menu;
-  }
-  template <typename T = QObject>
-  static T* Find(QObject* root, const QString& name) {
-    return root->findChild<T*>(name);
-  }
-
   // Watches for the copy's progress window while a button's command runs.
   void WatchProgress() {
     watch_.setInterval(0);
@@ -77,12 +42,6 @@ class BackupDialogs : public ::testing::Test {
     watch_.start();
   }
 
-  CleanState clean_;
-  TempFolder program_;
-  FakeEnvironment env_;
-  TempSettings settings_;
-  gui::GuiShell shell_{false};
-  ScriptedAnswerer answers_;
   TempFolder media_;
   QTimer watch_;
   QString progressTitle_;

@@ -35,7 +35,7 @@ namespace {
 
 class PostalWindowTest : public ::testing::Test {
  protected:
-  PostalWindowTest() : env_(QDateTime(QDate(2025, 10, 1), QTime(9, 0)), ProgramFolder()) {}
+  PostalWindowTest() : env_(QDateTime(QDate(2025, 10, 1), QTime(9, 0)), program_.Folder()) {}
 
   void SetUp() override {
     if (!QFile::exists(QStringLiteral(LKS_POSTAL_PACKAGE_FILE)))
@@ -61,12 +61,6 @@ class PostalWindowTest : public ::testing::Test {
     }
     Docs().SetUp();
     ApplySettingsDefaults();
-  }
-
-  QString ProgramFolder() {
-    QString p = program_.Path();
-    p.chop(1);
-    return p;
   }
 
   void Trigger(const char* action) {

@@ -44,18 +44,12 @@ namespace Col = DetailCol;
 
 class TextIoWindowTest : public ::testing::Test {
  protected:
-  TextIoWindowTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), ProgramFolder()) {}
+  TextIoWindowTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), program_.Folder()) {}
   ~TextIoWindowTest() override {
     run_.reset();
     Docs().SetUp();
     ApplySettingsDefaults();
     Master() = MasterContext();
-  }
-
-  QString ProgramFolder() {
-    QString p = program_.Path();
-    p.chop(1);
-    return p;
   }
 
   void Trigger(const char* action) {

@@ -71,12 +71,7 @@ QByteArray ReadAll(const QString& path) {
 
 class BadFilesTest : public ::testing::Test {
  protected:
-  BadFilesTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), Chopped(program_.Path())) {}
-
-  static QString Chopped(QString p) {
-    p.chop(1);
-    return p;
-  }
+  BadFilesTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), program_.Folder()) {}
 
   // A first start, answered as a person does, that leaves every data file,
   // one document file in group 1 and both settings files.

@@ -47,13 +47,7 @@ namespace {
 
 class EndToEndTest : public ::testing::Test {
  protected:
-  EndToEndTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), ProgramFolder()) {}
-
-  QString ProgramFolder() {
-    QString p = program_.Path();
-    p.chop(1);
-    return p;
-  }
+  EndToEndTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), program_.Folder()) {}
 
   // Starts the program, presses "stt" and returns the main window.
   gui::MainWindow* Enter() { return StartAndEnter(run_); }

@@ -33,13 +33,7 @@ namespace {
 
 class DocFilesWindowTest : public ::testing::Test {
  protected:
-  DocFilesWindowTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), ProgramFolder()) {}
-
-  QString ProgramFolder() {
-    QString p = program_.Path();
-    p.chop(1);
-    return p;
-  }
+  DocFilesWindowTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), program_.Folder()) {}
 
   gui::MainWindow* Enter() {
     return StartAndEnter(run_);

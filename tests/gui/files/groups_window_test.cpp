@@ -48,13 +48,7 @@ struct ShownInfo {
 
 class GroupsWindowTest : public ::testing::Test {
  protected:
-  GroupsWindowTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), ProgramFolder()) {}
-
-  QString ProgramFolder() {
-    QString p = program_.Path();
-    p.chop(1);
-    return p;
-  }
+  GroupsWindowTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), program_.Folder()) {}
 
   gui::InitialMenu* Start() { return StartRun(run_); }
 

@@ -116,13 +116,7 @@ bool WithDialog(const std::function<void()>& trigger, const std::function<void(T
 
 class SortFindWindowTest : public ::testing::Test {
  protected:
-  SortFindWindowTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), ProgramFolder()) {}
-
-  QString ProgramFolder() {
-    QString p = program_.Path();
-    p.chop(1);
-    return p;
-  }
+  SortFindWindowTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), program_.Folder()) {}
 
   // Starts the program and enters the main window.
   gui::MainWindow* Start() {

@@ -44,13 +44,7 @@ using Form = InitialSettingsForm;
 class InitialSettingsDialogTest : public ::testing::Test {
  protected:
   InitialSettingsDialogTest()
-      : env_(QDateTime(QDate(2026, 12, 13), QTime(9, 0)), ProgramFolder()) {}
-
-  QString ProgramFolder() {
-    QString p = program_.Path();
-    p.chop(1);
-    return p;
-  }
+      : env_(QDateTime(QDate(2026, 12, 13), QTime(9, 0)), program_.Folder()) {}
 
   gui::MainWindow* Enter() { return StartAndEnter(run_); }
 

@@ -40,18 +40,12 @@ namespace Col = DetailCol;
 
 class MasterWindowTest : public ::testing::Test {
  protected:
-  MasterWindowTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), ProgramFolder()) {}
+  MasterWindowTest() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), program_.Folder()) {}
   ~MasterWindowTest() override {
     run_.reset();
     Docs().SetUp();
     ApplySettingsDefaults();
     Master() = MasterContext();
-  }
-
-  QString ProgramFolder() {
-    QString p = program_.Path();
-    p.chop(1);
-    return p;
   }
 
   gui::MainWindow* Enter() {

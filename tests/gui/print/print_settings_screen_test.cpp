@@ -101,7 +101,7 @@ double WordLeft(const QString& pdf, const QString& word) {
 
 class PrintSettingsScreenTest : public ::testing::Test {
  protected:
-  PrintSettingsScreenTest() : env_(QDateTime(QDate(2026, 12, 13), QTime(9, 0)), ProgramFolder()) {}
+  PrintSettingsScreenTest() : env_(QDateTime(QDate(2026, 12, 13), QTime(9, 0)), program_.Folder()) {}
   ~PrintSettingsScreenTest() override {
     if (run_) {
       if (gui::MainWindow* main = run_->shell.Main()) main->close();
@@ -111,12 +111,6 @@ class PrintSettingsScreenTest : public ::testing::Test {
     ApplySettingsDefaults();
     BuildDefaultPrintSettings();
   }
-  QString ProgramFolder() {
-    QString p = program_.Path();
-    p.chop(1);
-    return p;
-  }
-
   // The engine's PDF of 見積書 of the sheets in the document's layout.
   QString EnginePdf(const QString& name) {
     PrintJob job = MakePrintJob(1, PrintRangeText{}, true);

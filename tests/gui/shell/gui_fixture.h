@@ -32,16 +32,11 @@ class GuiFixture : public ::testing::Test {
     }
   };
 
-  GuiFixture() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), Strip(program_.Path())) {}
+  GuiFixture() : env_(QDateTime(QDate(2024, 6, 15), QTime(9, 0)), program_.Folder()) {}
   ~GuiFixture() override {
     ReleaseSingleInstance();
     ClearCommandHandlers();
     Hooks() = ShellHooks();
-  }
-
-  static QString Strip(QString p) {
-    p.chop(1);
-    return p;
   }
 
   // Starts the program and waits for the initial menu.
