@@ -65,12 +65,13 @@ bool MayReplace(BackupMode mode, const QString& toFolder, const QStringList& nam
 }
 
 // The checks of database copies, each on a thread of its own while the
-// next files are copied, as many at once as the computer has processors.
-// The first fault in the order of the files is the one told.
+// next files are copied; a check that passes ends with the sync of its copy,
+// waiting on the medium, so twice as many run at once as the computer has
+// processors. The first fault in the order of the files is the one told.
 class CopyChecks {
  public:
   explicit CopyChecks(QString password)
-      : password_(std::move(password)), width_(std::max(1u, std::thread::hardware_concurrency())) {}
+      : password_(std::move(password)), width_(2 * std::max(1u, std::thread::hardware_concurrency())) {}
   ~CopyChecks() { Finish(nullptr); }
 
   // Starts the check of path, the copy of name, once a thread is free. The
@@ -78,7 +79,10 @@ class CopyChecks {
   CopyFault Start(const QString& name, const QString& path) {
     while (pending_.size() >= width_ && fault_ == CopyFault::None) TakeOldest();
     if (fault_ == CopyFault::None)
-      pending_.push_back({name, std::async(std::launch::async, CheckDatabaseFile, path, password_)});
+      pending_.push_back({name, std::async(std::launch::async, [path, password = password_] {
+                            const CopyFault f = CheckDatabaseFile(path, password);
+                            return f == CopyFault::None ? SyncCopy(path) : f;
+                          })});
     return fault_;
   }
   // Waits for every check: the first fault, its name into *failed.
@@ -107,9 +111,9 @@ class CopyChecks {
 
 // Copies every name of fromFolder to copyPath(name) with the progress
 // window; another process holding a file gets the retry box. Each database
-// copy is checked while the next files are copied, and every copy is synced
-// at the end: none counts before all of them are checked and on the medium.
-// *failed: the name whose copy failed.
+// copy is checked and synced while the next files are copied, the other
+// files are synced at the end: none counts before all of them are checked
+// and on the medium. *failed: the name whose copy failed.
 CopyFault CopyEach(BackupMode mode, const QStringList& names, const QString& fromFolder,
                    const std::function<QString(const QString&)>& copyPath, QString* failed) {
   CopyProgress& progress = CurrentCopyProgress();
@@ -135,6 +139,7 @@ CopyFault CopyEach(BackupMode mode, const QStringList& names, const QString& fro
   // A failed check of an earlier file is told before a later fault.
   if (const CopyFault checked = checks.Finish(failed); checked != CopyFault::None) fault = checked;
   for (int i = 0; i < names.size() && fault == CopyFault::None; ++i) {
+    if (IsDatabaseName(names[i])) continue;  // synced by its check
     fault = SyncCopy(copyPath(names[i]));
     if (fault != CopyFault::None) *failed = names[i];
   }
