@@ -59,6 +59,29 @@ bool ProductsLeftTheRange(const Sheet& detail, int row) {
          !q.Mul(CellNumber(detail, DetailCol::kCostPrice, row));
 }
 
+// Hands each item row that counts (its page with it, 0 without pages) to
+// visit while c holds; a normal row whose products leave the number range
+// ends the walk as a calculation error.
+template <typename Visit>
+void ForEachItemRow(const Sheet& detail, const LastDetailRow& last, int lines, Checked& c,
+                    Visit visit) {
+  for (int row = 1; row <= last.lastRow && c.ok; ++row) {
+    const auto type = RowTypeOfCode(detail.Text(DetailCol::kRowType, row));
+    if (!type || !IsItemRow(*type)) continue;
+    if (*type == RowType::Normal && ProductsLeftTheRange(detail, row)) {
+      c.ok = false;
+      return;
+    }
+    visit(row, last.pageCount > 0 ? (row - 1) / lines + 1 : 0);
+  }
+}
+
+// The calculation error box, and the empty totals that go with it.
+DocumentTotals CalcFailed(int pages) {
+  ShowInfo(QStringLiteral("計算エラー"), CalcErrorText(), MsgIcon::Error);
+  return {false, TotalsTable(pages), {}};
+}
+
 // The sums of one rate group and the rows it has on each page.
 struct RateGroup {
   explicit RateGroup(int pages) : sums(pages), rows(std::size_t(pages + 1)) {}
@@ -91,14 +114,7 @@ DocumentTotals CalcTotalsPerRate(const Sheet& detail, const DocumentSettings& se
   RateGroup untaxed(pages);
   Checked c;
 
-  for (int row = 1; row <= last.lastRow && c.ok; ++row) {
-    const auto type = RowTypeOfCode(detail.Text(DetailCol::kRowType, row));
-    if (!type || !IsItemRow(*type)) continue;
-    if (*type == RowType::Normal && ProductsLeftTheRange(detail, row)) {
-      c.ok = false;
-      break;
-    }
-    const int page = pages > 0 ? (row - 1) / lines + 1 : 0;
+  ForEachItemRow(detail, last, lines, c, [&](int row, int page) {
     const Fixed own = CellNumber(detail, DetailCol::kRowTaxRate, row);
     const Fixed rate = own.IsZero() ? settings.taxRate : own;
     RateGroup& group = taxFree || rate.IsNegative() || rate.IsZero()
@@ -108,7 +124,7 @@ DocumentTotals CalcTotalsPerRate(const Sheet& detail, const DocumentSettings& se
     if (page != 0) ++group.rows[0];
     for (int m = 0; m < kMeasures && c.ok; ++m)
       c.ok = group.sums.Add(page, m, CellNumber(detail, kMeasureColumns[std::size_t(m)], row));
-  }
+  });
 
   DocumentTotals out{true, TotalsTable(pages), std::vector<std::vector<RateTotal>>(std::size_t(pages + 1))};
   TotalsTable& t = out.totals;
@@ -139,10 +155,7 @@ DocumentTotals CalcTotalsPerRate(const Sheet& detail, const DocumentSettings& se
     SetGrossRate(t, page, c);
   }
 
-  if (!c.ok) {
-    ShowInfo(QStringLiteral("計算エラー"), CalcErrorText(), MsgIcon::Error);
-    return {false, TotalsTable(pages), {}};
-  }
+  if (!c.ok) return CalcFailed(pages);
   return out;
 }
 
@@ -177,14 +190,7 @@ DocumentTotals CalcDocumentTotals(const Sheet& detail, const DocumentSettings& s
   std::array<PageSums, 3> own{PageSums(pages), PageSums(pages), PageSums(pages)};
   Checked c;
 
-  for (int row = 1; row <= last.lastRow && c.ok; ++row) {
-    const auto type = RowTypeOfCode(detail.Text(DetailCol::kRowType, row));
-    if (!type || !IsItemRow(*type)) continue;
-    if (*type == RowType::Normal && ProductsLeftTheRange(detail, row)) {
-      c.ok = false;
-      break;
-    }
-    const int page = pages > 0 ? (row - 1) / lines + 1 : 0;
+  ForEachItemRow(detail, last, lines, c, [&](int row, int page) {
     const Fixed rate = CellNumber(detail, DetailCol::kRowTaxRate, row);
     for (int m = 0; m < kMeasures && c.ok; ++m) {
       const Fixed v = CellNumber(detail, kMeasureColumns[std::size_t(m)], row);
@@ -200,7 +206,7 @@ DocumentTotals CalcDocumentTotals(const Sheet& detail, const DocumentSettings& s
                own[2].Add(page, m, x);
       }
     }
-  }
+  });
 
   TotalsTable t(pages);
   for (int page = 0; page <= pages && c.ok; ++page) {
@@ -218,10 +224,7 @@ DocumentTotals CalcDocumentTotals(const Sheet& detail, const DocumentSettings& s
     SetGrossRate(t, page, c);
   }
 
-  if (!c.ok) {
-    ShowInfo(QStringLiteral("計算エラー"), CalcErrorText(), MsgIcon::Error);
-    return {false, TotalsTable(pages), {}};
-  }
+  if (!c.ok) return CalcFailed(pages);
   return {true, t, {}};
 }
 
