@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
+#include "core/shell/file_utils.h"
 #include "core/shell/text_utils.h"
 
 namespace lks {
@@ -165,15 +165,7 @@ QByteArray ComposeDelimitedText(const TextRows& rows, QChar separator, QChar del
 bool WriteDelimitedFile(const QString& path, const TextRows& rows, QChar separator,
                         QChar delimiter) {
   if (path.isEmpty() || QFileInfo(path).isDir()) return false;
-  const QByteArray bytes = ComposeDelimitedText(rows, separator, delimiter);
-  QSaveFile file(path);
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return WriteWholeFile(path, ComposeDelimitedText(rows, separator, delimiter));
 }
 
 TextReadResult ParseDelimitedText(const QByteArray& bytes, QChar separator, QChar delimiter,

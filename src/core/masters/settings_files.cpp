@@ -1,7 +1,6 @@
 #include "core/masters/settings_files.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "core/shell/app_state.h"
 #include "core/shell/environment.h"
@@ -30,18 +29,6 @@ std::optional<QByteArray> ReadRecord(const QString& path, int size) {
   }
   bytes.truncate(got);
   return bytes;
-}
-
-bool WriteRecord(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  // Where no new file can be made beside it, the file is written in place.
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
 }
 
 // The retry discipline of the dispatchers: the user decides every new try.
@@ -85,11 +72,11 @@ bool ReadScreenSettings() {
 }
 
 bool WriteInitialSettings() {
-  return WriteRecord(InitialSettingsPath(), EncodeInitialSettings(Settings().Initial));
+  return WriteWholeFile(InitialSettingsPath(), EncodeInitialSettings(Settings().Initial));
 }
 
 bool WriteScreenSettings() {
-  return WriteRecord(ScreenSettingsPath(), EncodeScreenSettings(Settings().Screen));
+  return WriteWholeFile(ScreenSettingsPath(), EncodeScreenSettings(Settings().Screen));
 }
 
 bool LoadSettingsFile(const QString& kind) {

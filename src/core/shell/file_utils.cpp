@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <filesystem>
 
 #include "core/shell/messages.h"
@@ -67,6 +68,17 @@ bool DeleteFileRetry(const QString& path) {
                                            QStringLiteral("\r") + file.errorString()))
       return false;
   }
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  file.setDirectWriteFallback(true);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
 }
 
 QString AddBackslash(const QString& path) {

@@ -2,6 +2,7 @@
 // File tests with the retry discipline, and path handling. Paths use "/" as
 // the separator on every platform (Qt accepts it on Windows too); the
 // routines that take paths apart also accept "\".
+#include <QByteArray>
 #include <QString>
 
 namespace lks {
@@ -14,6 +15,11 @@ FileCheck CheckFileExists(const QString& path);
 
 // Missing -> true; gave up -> false; exists -> delete with the retry box.
 bool DeleteFileRetry(const QString& path);
+
+// Writes bytes as the whole new content of path: into a new file renamed
+// over it, or in place where no file can be made beside it. False when the
+// content did not reach the file whole.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // The path with a separator appended when it is not blank and has none at the end.
 QString AddBackslash(const QString& path);
