@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 
 #include "child_run.h"
 #include "core/shell/app_state.h"
@@ -27,11 +26,7 @@ namespace {
 
 const QString kScenario = QStringLiteral("move-docs");
 
-int Kills() {
-  bool ok = false;
-  const int n = qEnvironmentVariableIntValue("LKS_MOVE_DOCS_KILLS", &ok);
-  return ok && n > 0 ? n : 200;
-}
+int Kills() { return KillCount("LKS_MOVE_DOCS_KILLS", 200); }
 
 // The titles (qAnken) of the document files of a group file, in any order;
 // *ok false when it cannot be read.
@@ -104,18 +99,14 @@ class DocMoveCrashTest : public ::testing::Test {
 TEST_F(DocMoveCrashTest, AKillAtAnyMomentLeavesEveryDocumentFileInExactlyOnePlace) {
   QElapsedTimer clock;
   clock.start();
-  auto* random = QRandomGenerator::global();
   int killedInside = 0, killedOutside = 0, ranThrough = 0, moved = 0, stayed = 0;
   for (int k = 0; k < Kills(); ++k) {
     ASSERT_TRUE(CopyFolderFiles(start_.Path(), work_.Path()));
-    const bool inside = k % 2 == 0;
-    const int killAt = inside ? 1 + int(random->bounded(ops_)) : 0;
-    const int delay = inside ? -1 : int(random->bounded(int(runMs_ * 12 / 10) + 1));
-    const ChildRun r = RunChild(kScenario, work_.Path(), killAt, delay);
+    const KillRun kill = RunKill(kScenario, work_.Path(), k, ops_, runMs_, QStringLiteral("I/O"));
+    const ChildRun& r = kill.run;
     if (r.finished) ++ranThrough;
-    else ++(inside ? killedInside : killedOutside);
-    const QString at = inside ? QStringLiteral("killed before I/O %1 of %2").arg(killAt).arg(ops_)
-                              : QStringLiteral("killed after %1 ms of %2").arg(delay).arg(runMs_);
+    else ++(kill.inside ? killedInside : killedOutside);
+    const QString& at = kill.at;
     int one = -1;
     if (!CheckFiles(at, &one)) break;
     // All of the move or none of it.

@@ -1,8 +1,8 @@
 // The restore of a backup set over the data folder's own, in a child
 // process killed (SIGKILL) at random moments: half of the kills come right
-// before a randomly chosen step (a write or sync of the engine while the
-// set is copied and checked, a journal write, a rename or removal in the
-// data folder), half from outside after a random delay. After every kill,
+// before a randomly chosen step (a journal write, a rename or removal in the
+// data folder), half from outside after a random delay, which also lands
+// while the set is copied and checked. After every kill,
 // the next start's recovery leaves a folder whose files all open with the
 // password, pass the integrity check and hold either the whole old set or
 // the whole new one, with nothing of the restore left beside them.
@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRandomGenerator>
 
 #include "child_run.h"
 #include "core/auxiliary/backup_files.h"
@@ -31,11 +30,7 @@ namespace {
 
 const QString kScenario = QStringLiteral("restore");
 
-int Kills() {
-  bool ok = false;
-  const int n = qEnvironmentVariableIntValue("LKS_RESTORE_KILLS", &ok);
-  return ok && n > 0 ? n : 50;
-}
+int Kills() { return KillCount("LKS_RESTORE_KILLS", 50); }
 
 class RestoreCrashTest : public ::testing::Test {
  protected:
@@ -80,19 +75,14 @@ class RestoreCrashTest : public ::testing::Test {
 TEST_F(RestoreCrashTest, AKillAtAnyMomentLeavesTheOldSetOrTheNewOne) {
   QElapsedTimer clock;
   clock.start();
-  auto* random = QRandomGenerator::global();
   int killedInside = 0, killedOutside = 0, ranThrough = 0, restored = 0, kept = 0, decided = 0;
   for (int k = 0; k < Kills(); ++k) {
     ASSERT_TRUE(Reset());
-    const bool inside = k % 2 == 0;
-    const int killAt = inside ? 1 + int(random->bounded(ops_)) : 0;
-    const int delay = inside ? -1 : int(random->bounded(int(runMs_ * 12 / 10) + 1));
-    const ChildRun r = RunChild(kScenario, work_.Path(), killAt, delay);
+    const KillRun kill = RunKill(kScenario, work_.Path(), k, ops_, runMs_, QStringLiteral("step"));
+    const ChildRun& r = kill.run;
     if (r.finished) ++ranThrough;
-    else ++(inside ? killedInside : killedOutside);
-    const std::string at = (inside ? QStringLiteral("killed before step %1 of %2").arg(killAt).arg(ops_)
-                                   : QStringLiteral("killed after %1 ms of %2").arg(delay).arg(runMs_))
-                               .toStdString();
+    else ++(kill.inside ? killedInside : killedOutside);
+    const std::string at = kill.at.toStdString();
     // What the next start does first.
     const bool journal = QFile::exists(RestoreJournalPath(work_.Path()));
     if (journal) ++decided;
