@@ -17,14 +17,6 @@ namespace {
 
 class CellBreaksTest : public DocIoTest {
  protected:
-  // A new document file, listed, selected and loaded into the sheets.
-  QString NewLoadedDoc() {
-    const NewDocRecord doc = CreateDocRecord();
-    EXPECT_TRUE(doc.ok);
-    EXPECT_TRUE(LoadDocList());
-    EXPECT_TRUE(LoadDocIntoSheets());
-    return doc.key;
-  }
   int RecordCount() {
     DbHandle h;
     int count = -1;

@@ -3,6 +3,8 @@
 // out afresh, a fixed clock and recorders for boxes and progress.
 #include <gtest/gtest.h>
 
+#include "core/documents/doc_list.h"
+#include "core/documents/doc_load.h"
 #include "core/documents/doc_record.h"
 #include "core/documents/document_sheets.h"
 #include "core/masters/settings_files.h"
@@ -31,6 +33,16 @@ class DocIoTest : public ::testing::Test {
     App().EventsEnabled = true;
     Docs().SetUp();
   }
+
+  // A new document file, listed, selected and loaded into the sheets.
+  QString NewLoadedDoc() {
+    const NewDocRecord doc = CreateDocRecord();
+    EXPECT_TRUE(doc.ok);
+    EXPECT_TRUE(LoadDocList());
+    EXPECT_TRUE(LoadDocIntoSheets());
+    return doc.key;
+  }
+  Sheet& Format() { return Docs().Format(); }
 
   // Opens TblDoc of the group for writing in a transaction.
   bool OpenForWrite(DbHandle& h) {

@@ -16,18 +16,7 @@
 namespace lks::test {
 namespace {
 
-class DocSaveTest : public DocIoTest {
- protected:
-  // A new document file, listed, selected and loaded into the sheets.
-  QString NewLoadedDoc() {
-    const NewDocRecord doc = CreateDocRecord();
-    EXPECT_TRUE(doc.ok);
-    EXPECT_TRUE(LoadDocList());
-    EXPECT_TRUE(LoadDocIntoSheets());
-    return doc.key;
-  }
-  Sheet& Format() { return Docs().Format(); }
-};
+class DocSaveTest : public DocIoTest {};
 
 TEST_F(DocSaveTest, ARecordDeletedElsewhereIsAddedAgainUnderItsKey) {
   const QString key = NewLoadedDoc();

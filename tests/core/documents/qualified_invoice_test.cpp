@@ -55,15 +55,6 @@ class QualifiedInvoiceTest : public DocIoTest {
     ApplyCompanyStyleDefaults();
     DocIoTest::TearDown();
   }
-  // A new document file, listed and loaded into the sheets.
-  QString NewLoadedDoc() {
-    const NewDocRecord doc = CreateDocRecord();
-    EXPECT_TRUE(doc.ok);
-    EXPECT_TRUE(LoadDocList());
-    EXPECT_TRUE(LoadDocIntoSheets());
-    return doc.key;
-  }
-  Sheet& Format() { return Docs().Format(); }
   bool Switch() { return Format().Checked(FormatRow::kValueCol, FormatRow::kQualifiedInvoice); }
 
   // 10 rows of an 8 % item at ¥333 and 5 rows of a 10 % item at ¥777, tax
