@@ -29,8 +29,11 @@ namespace {
 // data folder too when that is the program's folder, and stays out of a set.
 const QString kScreenSettingsName = QStringLiteral("lks50x.dt2");
 
+// The endings of the engine's side files of a database file.
+constexpr const char* kSideFileSuffixes[] = {"-journal", "-wal", "-shm"};
+
 bool IsSideFileName(const QString& name) {
-  for (const char* suffix : {"-journal", "-wal", "-shm"})
+  for (const char* suffix : kSideFileSuffixes)
     if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive)) return true;
   return false;
 }
@@ -134,6 +137,12 @@ QStringList BackupSetNames(const QString& folder) {
   }
   SortStrings(names);
   return names;
+}
+
+QStringList WithSideFiles(const QString& name) {
+  QStringList files{name};
+  for (const char* suffix : kSideFileSuffixes) files << name + QLatin1String(suffix);
+  return files;
 }
 
 bool IsDatabaseName(const QString& name) {

@@ -21,6 +21,10 @@ QString BackupPattern();
 // on its own). Empty when there is none or the folder cannot be listed.
 QStringList BackupSetNames(const QString& folder);
 
+// A file name with the names of the engine's side files that belong to it
+// (its journal, its WAL files).
+QStringList WithSideFiles(const QString& name);
+
 // A database file of the set (".mdb").
 bool IsDatabaseName(const QString& name);
 

@@ -28,12 +28,6 @@ void Step() {
 
 QString Entry(const QString& folder, const QString& name) { return AddBackslash(folder) + name; }
 
-// A file and the engine's side files that belong to it.
-QStringList WithSideFiles(const QString& name) {
-  return {name, name + QStringLiteral("-journal"), name + QStringLiteral("-wal"),
-          name + QStringLiteral("-shm")};
-}
-
 // A plain name of the set; anything else in a journal means it is not ours.
 bool IsSetName(const QString& name) {
   return name.startsWith(QLatin1String("lks50x"), Qt::CaseInsensitive) &&
