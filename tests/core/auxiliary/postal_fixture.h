@@ -3,6 +3,8 @@
 // makes from Japan Post's data.
 #include <gtest/gtest.h>
 
+#include "test_paths.h"
+
 #include <QFile>
 
 #include "core/auxiliary/postal_file.h"

@@ -3,6 +3,8 @@
 // settings files of tests/data/masters.
 #include <gtest/gtest.h>
 
+#include "test_paths.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>

@@ -4,6 +4,8 @@
 // as a person sees it, and cancelling.
 #include <gtest/gtest.h>
 
+#include "test_paths.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>

@@ -4,6 +4,8 @@
 // files as they were.
 #include <gtest/gtest.h>
 
+#include "test_paths.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>

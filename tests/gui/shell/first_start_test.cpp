@@ -4,6 +4,8 @@
 // must not end the program. Also the real executable under a real X server.
 #include <gtest/gtest.h>
 
+#include "test_paths.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
