@@ -13,7 +13,6 @@
 #include "core/shell/feedback.h"
 #include "core/shell/shell_host.h"
 #include "core/shell/text_utils.h"
-#include "core/store/schema.h"
 
 namespace lks {
 namespace {
@@ -39,12 +38,10 @@ std::optional<QString> ChooseEntry(const QStringList& entries, const QString& he
   return entries.at(chosen);
 }
 
-// 住所１ is stored in a field of limited length: a longer address would make
-// every later save of the document fail, so it is cut to that length.
+// 住所１ holds as many CP932 bytes as its stored field: a longer address is
+// cut there, never inside a double-byte character, as typing into it would be.
 QString FitAddressField(const QString& address) {
-  const TableDef& doc = TblDocDef();
-  const int i = doc.FieldIndex(QStringLiteral("qAdr1"));
-  return i < 0 ? address : address.left(doc.fields.at(i).size);
+  return Customer().FitToLimit(header_col::kValue, customer_row::kAddress1, address);
 }
 
 }  // namespace

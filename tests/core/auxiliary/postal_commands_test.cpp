@@ -11,6 +11,7 @@
 #include "core/shell/app_state.h"
 #include "core/shell/commands.h"
 #include "core/shell/shell_host.h"
+#include "core/shell/text_utils.h"
 #include "postal_fixture.h"
 #include "support/recording_feedback.h"
 #include "support/scripted_answerer.h"
@@ -282,12 +283,24 @@ TEST_F(PostalCommandsTest, AFileErrorOfTheAddressSearchHasItsBox) {
   EXPECT_EQ(host_.looks.last(), "＜グループ－１＞||1");  // given back after a failure too
 }
 
-TEST_F(PostalCommandsTest, AnAddressLongerThanItsStoredFieldIsCutToIt) {
-  SetZip(QStringLiteral("9999994"));
-  answers_.Answer(MsgAnswer::Yes);
-  Run("zxa");
-  EXPECT_EQ(Address().size(), 60);
-  EXPECT_TRUE(Address().startsWith(QStringLiteral("京都府試験市長長")));
+TEST_F(PostalCommandsTest, AnAddressLongerThanItsStoredFieldIsCutToItsBytes) {
+  // 住所１ holds 60 CP932 bytes; a double-byte character that would straddle
+  // the limit is left out whole.
+  const struct {
+    const char* code;
+    QString address;
+  } cases[] = {
+      {"9999994", QStringLiteral("京都府試験市") + QString(24, QChar(u'長'))},
+      {"9999995", QStringLiteral("京都府試験市1") + QString(23, QChar(u'長'))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    SetZip(QString::fromLatin1(c.code));
+    answers_.Answer(MsgAnswer::Yes);
+    Run("zxa");
+    EXPECT_EQ(Address(), c.address);
+    EXPECT_LE(ToCp932(Address()).size(), 60);
+  }
 }
 
 TEST_F(PostalCommandsTest, SearchAddressReadsTheCustomerBlock) {

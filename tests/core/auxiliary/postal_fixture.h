@@ -27,6 +27,7 @@ inline QList<PostalEntry> PostalFixtureEntries() {
       {"9999992", ZipAddressField("京都府", "試験市1_0町")},
       {"9999993", ZipAddressField("京都府", "試験市O'Brien町")},
       {"9999994", ZipAddressField("京都府", "試験市") + QString(70, QChar(u'長'))},
+      {"9999995", ZipAddressField("京都府", "試験市1") + QString(70, QChar(u'長'))},
   };
 }
 
