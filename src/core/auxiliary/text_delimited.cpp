@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 #include "core/shell/file_utils.h"
 #include "core/shell/text_utils.h"
@@ -27,29 +28,89 @@ QString DecodeLine(const char* data, qsizetype size, bool utf8, bool* ok) {
   return text;
 }
 
+// The character that encloses a field: the chosen delimiter, or without one
+// the double quotation mark, which then encloses only a field that would
+// not read back without it (see EnclosedField).
+QChar EnclosingChar(QChar delimiter) { return delimiter.isNull() ? QLatin1Char('"') : delimiter; }
+
 // Splits one line into exactly maxColumns fields; false when the line ends
-// inside delimiters.
-bool SplitFields(const QString& line, QChar separator, QChar delimiter, int maxColumns,
+// inside an enclosed field. A field is enclosed when it starts with the
+// enclosing character; inside, that character doubled stands for itself,
+// and a single one closes the field only before a separator or the line's
+// end, so a text such as 1/2" パイプ reads as written. Elsewhere the
+// enclosing character is an ordinary one.
+bool SplitFields(const QString& line, QChar separator, QChar enclosing, int maxColumns,
                  QStringList& fields) {
   fields.clear();
   fields.reserve(maxColumns);
-  QString field;
-  bool inside = false;
-  const bool delimited = !delimiter.isNull();
-  for (const QChar c : line) {
-    if (delimited && c == delimiter) {
-      inside = !inside;
-    } else if (!inside && c == separator) {
-      if (fields.size() < maxColumns) fields.append(field);
-      field.clear();
-    } else if (fields.size() < maxColumns) {
-      field.append(c);
+  const qsizetype n = line.size();
+  qsizetype i = 0;
+  for (;;) {
+    QString field;
+    if (i < n && line.at(i) == enclosing) {
+      bool closed = false;
+      for (++i; i < n && !closed; ++i) {
+        const QChar c = line.at(i);
+        if (c != enclosing) {
+          field.append(c);
+        } else if (i + 1 < n && line.at(i + 1) == enclosing) {
+          field.append(c);
+          ++i;
+        } else if (i + 1 == n || line.at(i + 1) == separator) {
+          closed = true;
+        } else {
+          field.append(c);
+        }
+      }
+      if (!closed) return false;
+    } else {
+      const qsizetype stop = line.indexOf(separator, i);
+      const qsizetype end = stop < 0 ? n : stop;
+      field = line.mid(i, end - i);
+      i = end;
     }
+    if (fields.size() < maxColumns) fields.append(field);
+    if (i >= n) break;
+    ++i;  // the separator; a line ending in one ends in an empty field
   }
-  if (inside) return false;
-  if (fields.size() < maxColumns) fields.append(field);
   while (fields.size() < maxColumns) fields.append(QString());
   return true;
+}
+
+// Without a chosen delimiter a line another program wrote may hold a field
+// that merely starts with a quotation mark: the line is then split at every
+// separator, as written.
+bool SplitLine(const QString& line, QChar separator, QChar delimiter, int maxColumns,
+               QStringList& fields) {
+  if (SplitFields(line, separator, EnclosingChar(delimiter), maxColumns, fields)) return true;
+  if (!delimiter.isNull()) return false;
+  fields = line.split(separator);
+  if (fields.size() > maxColumns) fields.resize(maxColumns);
+  while (fields.size() < maxColumns) fields.append(QString());
+  return true;
+}
+
+// A field as it is written: between delimiters with each delimiter inside
+// doubled; without a delimiter as it is, unless it holds the separator or
+// starts with a quotation mark, which would split it or be taken for an
+// enclosing mark: such a field is enclosed in quotation marks the same way.
+QString EnclosedField(const QString& text, QChar separator, QChar delimiter) {
+  const QChar enclosing = EnclosingChar(delimiter);
+  if (delimiter.isNull() && !text.contains(separator) && !text.startsWith(enclosing)) return text;
+  QString doubled = text;
+  doubled.replace(enclosing, QString(2, enclosing));
+  return enclosing + doubled + enclosing;
+}
+
+// True when the bytes are UTF-8 with at least one multi-byte character: a
+// text without a byte-order mark that CP932 would turn into other kanji.
+bool LooksLikeUtf8(const QByteArray& bytes) {
+  const bool multiByte =
+      std::any_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) != 0; });
+  if (!multiByte) return false;
+  QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded = dec.decode(bytes);  // decodes only when made a QString
+  return !dec.hasError();
 }
 
 // complete: the bytes reach the end of the file (false when the read
@@ -62,10 +123,18 @@ TextReadResult Parse(const QByteArray& bytes, bool complete, QChar separator, QC
   const char* data = bytes.constData();
   qsizetype end = bytes.size();
   qsizetype pos = 0;
-  const bool utf8 = bytes.startsWith(kUtf8Mark);
+  bool utf8 = bytes.startsWith(kUtf8Mark);
   if (utf8) pos = 3;
   // An end-of-file mark of old DOS programs closes the text.
   if (complete && end > pos && data[end - 1] == '\x1A') --end;
+  if (!utf8) {
+    // A read cut at its limit is judged up to its last whole line.
+    qsizetype judged = end;
+    if (!complete) {
+      while (judged > pos && data[judged - 1] != '\r' && data[judged - 1] != '\n') --judged;
+    }
+    utf8 = LooksLikeUtf8(QByteArray::fromRawData(data + pos, judged - pos));
+  }
   QStringList fields;
   while (pos < end && result.lineCount < maxRows) {
     qsizetype stop = pos;
@@ -93,11 +162,11 @@ TextReadResult Parse(const QByteArray& bytes, bool complete, QChar separator, QC
     bool decoded = true;
     const QString line = DecodeLine(data + pos, stop - pos, utf8, &decoded);
     if (!decoded) {
-      result.status = TextReadStatus::NotCp932;
+      result.status = TextReadStatus::UnknownEncoding;
       result.badLine = lineNo;
       break;
     }
-    if (!SplitFields(line, separator, delimiter, maxColumns, fields)) {
+    if (!SplitLine(line, separator, delimiter, maxColumns, fields)) {
       result.status = TextReadStatus::OpenDelimiter;
       result.badLine = lineNo;
       break;
@@ -121,6 +190,21 @@ TextReadResult Parse(const QByteArray& bytes, bool complete, QChar separator, QC
 }
 
 }  // namespace
+
+int Cp932MissingCount(const QString& text) {
+  const QByteArray substitute = ToCp932(QStringLiteral("？"));
+  if (!ToCp932(text).contains(substitute)) return 0;
+  int missing = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool pair =
+        text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    const qsizetype len = pair ? 2 : 1;
+    const QString one = text.mid(i, len);
+    if (one != QStringLiteral("？") && ToCp932(one) == substitute) ++missing;
+    i += len - 1;
+  }
+  return missing;
+}
 
 QChar TextSeparatorChar(int setting) {
   switch (setting) {
@@ -153,9 +237,7 @@ QByteArray ComposeDelimitedText(const TextRows& rows, QChar separator, QChar del
   for (const QStringList& row : rows) {
     for (qsizetype i = 0; i < row.size(); ++i) {
       if (i > 0) text.append(separator);
-      if (!delimiter.isNull()) text.append(delimiter);
-      text.append(row.at(i));
-      if (!delimiter.isNull()) text.append(delimiter);
+      text.append(EnclosedField(row.at(i), separator, delimiter));
     }
     text.append(QLatin1String("\r\n"));
   }

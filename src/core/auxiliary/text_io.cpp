@@ -19,6 +19,7 @@
 #include "core/shell/commands.h"
 #include "core/shell/feedback.h"
 #include "core/shell/sheet.h"
+#include "core/shell/sheet_input.h"
 #include "core/shell/text_utils.h"
 
 namespace lks {
@@ -45,14 +46,66 @@ bool IsDetailNumberColumn(int col) {
 
 QString FullWidthNumber(int n) { return ToFullWidth(QString::number(n)); }
 
+// A file's text as the cell keeps it when it is typed: a number in the
+// cell's own form (decimal places, thousands separator), a text cut to the
+// cell's limit.
+QString ImportedCellText(const Sheet& detail, int col, int row, const QString& text) {
+  const CellFormat& format = detail.Format(col, row);
+  if (format.kind != CellKind::Decimal && format.kind != CellKind::Integer)
+    return detail.FitToLimit(col, row, text);
+  const QString typed = HalfWidthCellInput(format, text);
+  return RefusedCellInput(format, typed) ? QString() : ShownCellInput(format, typed);
+}
+
+// Where the rows hold characters CP932 cannot hold, which the file gets as
+// "？": the question before it is written; true when there are none or the
+// user lets them be written so.
+bool ConfirmMissingCharacters(const TextIoRequest& request, const Sheet& sheet, int firstRow,
+                              const QList<int>& cols, const TextRows& rows) {
+  constexpr int kPlacesNamed = 3;
+  int missing = 0;
+  QStringList places;
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    for (qsizetype j = 0; j < rows.at(i).size() && j < cols.size(); ++j) {
+      const int n = Cp932MissingCount(rows.at(i).at(j));
+      if (n == 0) continue;
+      missing += n;
+      if (places.size() > kPlacesNamed) continue;
+      const int col = cols.at(j);
+      const QString heading = TrimTrailing(sheet.ColumnHeading(col));
+      places << FullWidthNumber(firstRow + int(i)) + QStringLiteral("行目の") +
+                    (heading.isEmpty() ? FullWidthNumber(col) + QStringLiteral("列目") : heading);
+    }
+  }
+  if (missing == 0) return true;
+  const bool more = places.size() > kPlacesNamed;
+  if (more) places.removeLast();
+  const QString text =
+      QStringLiteral("シフトＪＩＳ（ＣＰ９３２）で表せない文字が") + FullWidthNumber(missing) +
+      QStringLiteral("文字あります。\r（") + places.join(QStringLiteral("、")) +
+      (more ? QStringLiteral("など") : QString()) +
+      QStringLiteral("）\r\rこれらの文字は「？」として出力されます。よろしいですか？");
+  return AskYesNo(TextOperationName(request.operation), text) == MsgAnswer::Yes;
+}
+
+// Rows start..end of the sheet's columns into the file of the request.
+bool ExportSheetRows(const TextIoRequest& request, const Sheet& sheet, const QList<int>& cols) {
+  const TextRows rows = SheetRowsForText(sheet, request.startRow, request.endRow, cols);
+  const int firstRow = std::max(1, std::min(request.startRow, request.endRow));
+  return ConfirmMissingCharacters(request, sheet, firstRow, cols, rows) &&
+         WriteTextForExport(request, rows);
+}
+
 QString RefusalText(const TextReadResult& result) {
   QString text;
   switch (result.status) {
     case TextReadStatus::Binary:
       text = QStringLiteral("テキストファイルではないため、読み込めません。");
       break;
-    case TextReadStatus::NotCp932:
-      text = QStringLiteral("シフトＪＩＳの文字として読めないデータがあるため、読み込めません。");
+    case TextReadStatus::UnknownEncoding:
+      text = QStringLiteral(
+          "シフトＪＩＳ（ＣＰ９３２）とＵＴＦ－８のどちらの文字としても読めないデータがあるため、"
+          "読み込めません。");
       break;
     case TextReadStatus::OpenDelimiter:
       text = QStringLiteral("テキスト区切り記号が閉じていない行があるため、読み込めません。");
@@ -274,10 +327,11 @@ QList<ImportedDetailRow> DetailRowsFromText(const TextRows& lines, int layout) {
   return rows;
 }
 
-int AppendDetailRows(Sheet& detail, const QList<ImportedDetailRow>& rows) {
+int AppendDetailRows(Sheet& detail, const Sheet& format, const QList<ImportedDetailRow>& rows) {
   const int first = FindLastDetailRow(detail, 0).lastRow + 1;
   const int lastRow = std::min(detail.MaxRows(), App().MaxDetailRows);
   const int count = std::max(0, std::min(int(rows.size()), lastRow - first + 1));
+  const DocumentSettings settings = ReadDocumentSettings(format);
   detail.SuspendRepaint();
   for (int i = 0; i < count; ++i) {
     const ImportedDetailRow& r = rows.at(i);
@@ -289,7 +343,9 @@ int AppendDetailRows(Sheet& detail, const QList<ImportedDetailRow>& rows) {
       detail.SetText(DetailCol::kRowType, row, r.cells.at(0));
     }
     for (int col = DetailCol::kName1; col <= DetailCol::kStoredCount; ++col)
-      detail.SetText(col, row, detail.FitToLimit(col, row, r.cells.at(col - 1)));
+      detail.SetText(col, row, ImportedCellText(detail, col, row, r.cells.at(col - 1)));
+    // The derived cells follow the row's inputs, as when they are typed.
+    if (r.typed) CalcDetailRow(detail, settings, row);
   }
   if (count > 0) CalcSubtotals(detail);
   detail.ResumeRepaint();
@@ -335,26 +391,20 @@ bool RunTextOperation(const TextIoRequest& request) {
   DocumentSheets& docs = Docs();
   MasterEditor* master = EditedMaster();
   switch (request.operation) {
-    case TextOperation::ListExport: {
-      const Sheet& list = docs.List();
-      return WriteTextForExport(request, SheetRowsForText(list, request.startRow, request.endRow,
-                                                          ListTextColumns(list)));
-    }
+    case TextOperation::ListExport:
+      return ExportSheetRows(request, docs.List(), ListTextColumns(docs.List()));
     case TextOperation::DetailExport:
-      return WriteTextForExport(request, SheetRowsForText(docs.Detail(), request.startRow,
-                                                          request.endRow, DetailTextColumns()));
+      return ExportSheetRows(request, docs.Detail(), DetailTextColumns());
     case TextOperation::MasterExport:
       if (!master) return false;
-      return WriteTextForExport(request,
-                                SheetRowsForText(master->ListSheet(), request.startRow,
-                                                 request.endRow, MasterTextColumns(master->Kind())));
+      return ExportSheetRows(request, master->ListSheet(), MasterTextColumns(master->Kind()));
     case TextOperation::DetailImport: {
       TextRows lines;
       if (!ReadTextForImport(request, DetailFileColumns(request.oldLayout), App().MaxDetailRows,
                              lines))
         return false;
       Sheet& detail = docs.Detail();
-      AppendDetailRows(detail, DetailRowsFromText(lines, request.oldLayout));
+      AppendDetailRows(detail, docs.Format(), DetailRowsFromText(lines, request.oldLayout));
       // A tax-free document keeps 個別税率 of its normal rows empty.
       RefreshDetailSheet(detail, docs.Format(), DetailDefaultsFrom(Settings().Initial),
                          DetailRefresh::TaxColumn);

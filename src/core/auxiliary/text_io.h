@@ -102,9 +102,11 @@ struct ImportedDetailRow {
 QList<ImportedDetailRow> DetailRowsFromText(const TextRows& lines, int layout);
 
 // Appends the rows below the last used row, as many as fit; applies each
-// typed row's type, fits texts to their cells, recomputes the subtotal rows.
-// The number of rows written.
-int AppendDetailRows(Sheet& detail, const QList<ImportedDetailRow>& rows);
+// typed row's type and keeps each text as typing it would (numbers in their
+// cell's form, texts cut to their cells), then recomputes the typed rows'
+// amounts with the document's settings (the format sheet) and the subtotal
+// rows. The number of rows written.
+int AppendDetailRows(Sheet& detail, const Sheet& format, const QList<ImportedDetailRow>& rows);
 
 // The master list being edited, for "msi" and "mso": the master dialog
 // names its editor while it is open in edit mode.

@@ -39,8 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{"quoted", {{"A,B", "1"}, {"", "x"}}, 1, 1, "\"A,B\",\"1\"\r\n\"\",\"x\"\r\n"},
         ComposeCase{"apostrophe", {{"a", "b"}}, 2, 2, "'a';'b'\r\n"},
         ComposeCase{"tabs", {{"品名", "", "3"}}, 3, 3, "品名\t\t3\r\n"},
-        // Nothing inside a field is escaped: a separator stays as it is.
-        ComposeCase{"unescaped", {{"A,B", "C"}}, 1, 3, "A,B,C\r\n"},
+        // A delimiter inside a field is doubled.
+        ComposeCase{"inchMark", {{"1/2\" パイプ", "it's"}}, 1, 1, "\"1/2\"\" パイプ\",\"it's\"\r\n"},
+        ComposeCase{"apostropheInside", {{"1/2\" パイプ", "it's"}}, 1, 2, "'1/2\" パイプ','it''s'\r\n"},
+        // Without a delimiter only a field holding the separator, or starting
+        // with a quotation mark, is enclosed in quotation marks.
+        ComposeCase{"separatorEnclosed", {{"A,B", "1/2\"", "\"特\"価", "C"}}, 1, 3,
+                    "\"A,B\",1/2\",\"\"\"特\"\"価\",C\r\n"},
+        ComposeCase{"semicolonEnclosed", {{"1,000", "a;b"}}, 2, 3, "1,000;\"a;b\"\r\n"},
         ComposeCase{"empty", {}, 1, 1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -71,8 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"quotedComma", "\"A,B\",\"2\"\r\n", 1, 1, 3, {{"A,B", "2", ""}}},
         // Without a delimiter the same text splits into two fields.
         ParseCase{"unquotedComma", "A,B,2\r\n", 1, 3, 3, {{"A", "B", "2"}}},
-        // A delimiter anywhere switches and is dropped.
-        ParseCase{"delimiterInside", "a\"b,c\"d,e\r\n", 1, 1, 2, {{"ab,cd", "e"}}},
+        // A delimiter not at a field's start, or not before a separator or
+        // the line's end, is text: files written without doubling read as written.
+        ParseCase{"delimiterInside", "a\"b,c\"d,e\r\n", 1, 1, 2, {{"a\"b", "c\"d"}}},
+        ParseCase{"inchMark", Sjis("\"+\",\"1/2\" パイプ\",\"x\"\r\n"), 1, 1, 3,
+                  {{"+", "1/2\" パイプ", "x"}}},
+        ParseCase{"doubled", "'it''s','''','',z\r\n", 1, 2, 4, {{"it's", "'", "", "z"}}},
+        // Without a delimiter a quotation mark at a field's start encloses it;
+        // a line where it does not close is split as written.
+        ParseCase{"enclosedWithoutDelimiter", "\"1,000\",\"a\"\"b\",c\"\r\n", 1, 3, 3,
+                  {{"1,000", "a\"b", "c\""}}},
+        ParseCase{"openWithoutDelimiter", "\"a,b\r\n", 1, 3, 2, {{"\"a", "b"}}},
         // Fields past the last column are ignored.
         ParseCase{"extraFields", "1,2,3,4\r\n", 1, 1, 2, {{"1", "2"}}},
         // CR LF, CR and LF all end a line; the last line needs no end.
@@ -84,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"cp932", Sjis("\"ﾊﾝｶｸ\",\"表計算\"\r\n"), 1, 1, 2, {{"ﾊﾝｶｸ", "表計算"}}},
         ParseCase{"utf8Mark", QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("表,計\r\n").toUtf8(),
                   1, 3, 2, {{"表", "計"}}},
+        // UTF-8 without a byte-order mark is recognised by its multi-byte
+        // characters; read as CP932 they would be other kanji.
+        ParseCase{"utf8NoMark", QString::fromUtf8("+,見積書,,1\r\nｶﾅ,𠮷\r\n").toUtf8(), 1, 3, 3,
+                  {{"+", "見積書", ""}, {"ｶﾅ", "𠮷", ""}}},
         ParseCase{"eofMark", "a\r\n\x1A", 1, 3, 1, {{"a"}}},
         ParseCase{"emptyFile", "", 1, 1, 3, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -114,9 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
         // UTF-16 text is full of NULs.
         RefusalCase{"utf16", QByteArray("\xFF\xFE" "a\0,\0b\0", 8), TextReadStatus::Binary, 1},
         // A lead byte without a valid trail byte, and bytes CP932 leaves unassigned.
-        RefusalCase{"badTrail", "a\r\n\x81\x20x\r\n", TextReadStatus::NotCp932, 2},
-        RefusalCase{"unassigned", "\xA0\xFD\r\n", TextReadStatus::NotCp932, 1},
-        RefusalCase{"badUtf8", "\xEF\xBB\xBF\xC3\x28\r\n", TextReadStatus::NotCp932, 1},
+        RefusalCase{"badTrail", "a\r\n\x81\x20x\r\n", TextReadStatus::UnknownEncoding, 2},
+        RefusalCase{"unassigned", "\xA0\xFD\r\n", TextReadStatus::UnknownEncoding, 1},
+        RefusalCase{"badUtf8", "\xEF\xBB\xBF\xC3\x28\r\n", TextReadStatus::UnknownEncoding, 1},
+        // UTF-8 spoilt by one byte is neither UTF-8 nor CP932.
+        RefusalCase{"neither", "\xE8\xA1\xA8\r\n\xFF\r\n", TextReadStatus::UnknownEncoding, 2},
         RefusalCase{"openQuote", "\"a\",\"b\r\n\"c\"\r\n", TextReadStatus::OpenDelimiter, 1},
         RefusalCase{"openQuoteLast", "\"a\"\r\n\"b,c", TextReadStatus::OpenDelimiter, 2},
         RefusalCase{"longLine", "x\r\n" + QByteArray(kMaxTextLineBytes + 1, 'a'),
@@ -135,17 +156,32 @@ TEST(DelimitedTextTest, ReadingStopsAfterMaxRowsLinesAndIgnoresWhatFollows) {
 
 TEST(DelimitedTextTest, WhatIsWrittenReadsBackTheSameForEverySeparatorAndDelimiter) {
   const QList<QStringList> rows = {{"+", "A,B", "ﾃｽﾄ;表", "1,234.5", ""},
-                                   {"/", "メモ　行", "", "", "末尾"}};
+                                   {"/", "メモ　行", "", "", "末尾"},
+                                   {"+", "1/2\" パイプ", "it's", "\"特価\"", "'"},
+                                   {"\"", "a\",b", "x';y", "\"\"", "end\""}};
   for (int sep = 1; sep <= 3; ++sep) {
-    for (int delim = 1; delim <= 2; ++delim) {
+    for (int delim = 1; delim <= 3; ++delim) {
       const QByteArray bytes =
           ComposeDelimitedText(rows, TextSeparatorChar(sep), TextDelimiterChar(delim));
       const TextReadResult r =
           ParseDelimitedText(bytes, TextSeparatorChar(sep), TextDelimiterChar(delim), 5, 500);
-      ASSERT_TRUE(r.ok()) << sep << delim;
+      ASSERT_TRUE(r.ok()) << sep << delim << " status " << int(r.status) << " line " << r.badLine;
       EXPECT_EQ(r.rows, rows) << sep << delim;
     }
   }
+}
+
+TEST(DelimitedTextTest, CharactersCp932CannotHoldAreCounted) {
+  const struct {
+    QString text;
+    int missing;
+  } cases[] = {
+      {QStringLiteral("表計算ｶﾅ？〜"), 0},
+      {QStringLiteral("𠮷野家"), 1},
+      {QStringLiteral("a😀b😀"), 2},
+      {QStringLiteral("☆\uFE0F"), 1},  // a variation selector
+  };
+  for (const auto& c : cases) EXPECT_EQ(Cp932MissingCount(c.text), c.missing) << c.text.toStdString();
 }
 
 TEST(DelimitedTextTest, FilesAreReplacedWholeAndMissingOrHugeFilesAreRefused) {

@@ -132,27 +132,33 @@ TEST_F(TextIoTest, ImportIntoRowsUpTo490AddsTenRowsAndDropsTheRest) {
     r.typed = true;
     rows << r;
   }
-  EXPECT_EQ(AppendDetailRows(Detail(), rows), 10);
+  EXPECT_EQ(AppendDetailRows(Detail(), Docs().Format(), rows), 10);
   EXPECT_EQ(Detail().Text(Col::kName1, 490), "既490");
   EXPECT_EQ(Detail().Text(Col::kName1, 491), "新1");
   EXPECT_EQ(Detail().Text(Col::kName1, 500), "新10");
 }
 
-TEST_F(TextIoTest, ImportedTextsAreCutToTheirCellsAndSubtotalsFollow) {
+TEST_F(TextIoTest, ImportedRowsAreKeptAsTypingWouldKeepThemAndTheirAmountsFollow) {
   Row(1, RowType::Normal, {"既", "", "1", "", "100", "100"});
   QList<ImportedDetailRow> rows = DetailRowsFromText(
-      {{"+", QString(40, QChar(0x8868)), "", "2", "", "50", "999"},  // 80 bytes of 表
+      {{"+", QString(40, QChar(0x8868)), "", "2", "", "1500", "999", "", "", "", "1200"},  // 80 bytes of 表
+       {"-", "値引", "", "", "", "300"},
        {"S", "小計"},
        {"/", QString(100, 'm')}},
       1);
   for (ImportedDetailRow& r : rows) r.cells = r.cells.mid(0, 15);
-  ASSERT_EQ(AppendDetailRows(Detail(), rows), 3);
+  ASSERT_EQ(AppendDetailRows(Detail(), Docs().Format(), rows), 4);
   EXPECT_EQ(ShiftJisLength(Detail().Text(Col::kName1, 2)), kDetailItemNameBytes);
-  EXPECT_EQ(ShiftJisLength(Detail().Text(Col::kName1, 4)), App().MemoRowBytes);
-  // The imported amount is kept as the file has it; the subtotal sums it.
-  EXPECT_EQ(Detail().Text(Col::kAmount, 2), "999");
-  EXPECT_EQ(Detail().Text(Col::kRowType, 3), "S");
-  EXPECT_EQ(Detail().Text(Col::kAmount, 3), "1,099");
+  EXPECT_EQ(ShiftJisLength(Detail().Text(Col::kName1, 5)), App().MemoRowBytes);
+  // Numbers take their cells' form; the amounts are computed from 数量 and
+  // 単価 as when they are typed, whatever the file said.
+  EXPECT_EQ(Detail().Text(Col::kUnitPrice, 2), "1,500");
+  EXPECT_EQ(Detail().Text(Col::kCostPrice, 2), "1,200");
+  EXPECT_EQ(Detail().Text(Col::kAmount, 2), "3,000");
+  EXPECT_EQ(Detail().Text(Col::kCostAmount, 2), "2,400");
+  EXPECT_EQ(Detail().Text(Col::kAmount, 3), "-300");
+  EXPECT_EQ(Detail().Text(Col::kRowType, 4), "S");
+  EXPECT_EQ(Detail().Text(Col::kAmount, 4), "2,800");
 }
 
 TEST_F(TextIoTest, ConfirmChecksTheRangeAndTheNameThenAsks) {
@@ -213,33 +219,83 @@ TEST_F(TextIoTest, ConfirmChecksTheRangeAndTheNameThenAsks) {
 }
 
 TEST_F(TextIoTest, ExportedDetailsReimportIntoAnotherDocumentAsTheSameRows) {
-  Row(1, RowType::Normal, {"A,B", "二", "3", "個", "1,000", "3,000", "摘要", "8", "1,200", "700"});
-  CalcDetailRow(Detail(), Docs().Format(), 1);
-  Row(2, RowType::Discount, {"値引", "", "", "", "-500", "-500"});
-  Row(3, RowType::Subtotal, {"【 小計 】"});
-  Row(4, RowType::Memo, {"メモ; 'x' です"});
-  CalcSubtotals(Detail());
-  const QString before = Rows(4);
-  const QString file = dir.File("detail.csv");
+  // Every delimiter, none included: amounts with thousands separators and
+  // texts holding separators or either quotation mark come back whole.
+  for (int delim = 1; delim <= 3; ++delim) {
+    SCOPED_TRACE(delim);
+    Docs().SetUp();
+    RefreshDetailSheet(Detail(), Docs().Format(), DetailSheetDefaults{}, DetailRefresh::Digits);
+    Row(1, RowType::Normal, {"A,B", "1/2\" パイプ", "3", "個", "1,000", "3,000", "it's", "8", "1,200", "700"});
+    CalcDetailRow(Detail(), Docs().Format(), 1);
+    Row(2, RowType::Discount, {"値引", "", "", "", "-500", "-500"});
+    Row(3, RowType::Subtotal, {"【 小計 】"});
+    Row(4, RowType::Memo, {"メモ; 'x' です \"引用\""});
+    CalcSubtotals(Detail());
+    const QString before = Rows(4);
+    const QString file = dir.File(QStringLiteral("detail%1.csv").arg(delim));
 
-  Run("amo", file, 1, 1);
-  ASSERT_EQ(dialogs.size(), 1);
-  EXPECT_EQ(dialogs[0].endRow, 4);  // the last used row
+    answers.boxes.clear();
+    dialogs.clear();
+    Run("amo", file, 1, delim);
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].endRow, 4);  // the last used row
+    EXPECT_EQ(answers.Last().title, "■ 「明細入力」テキスト出力 ■");
+    EXPECT_EQ(answers.Last().text, "「明細入力」テキスト出力を完了しました。");
+    const QByteArray bytes = FileBytes(file);
+    EXPECT_EQ(bytes.count("\r\n"), 4);
+    const char* start[] = {"\"+\",\"A,B\",\"1/2\"\" パイプ\",\"3\"", "'+','A,B','1/2\" パイプ','3'",
+                           "+,\"A,B\",1/2\" パイプ,3,個,\"1,000\",\"3,000\",it's"};
+    EXPECT_TRUE(bytes.startsWith(ToCp932(QString::fromUtf8(start[delim - 1]))))
+        << FromCp932(bytes).toStdString();
+
+    Docs().SetUp();
+    RefreshDetailSheet(Detail(), Docs().Format(), DetailSheetDefaults{}, DetailRefresh::Digits);
+    App().DocModified = false;
+    Run("ami", file, 1, delim);
+    EXPECT_EQ(answers.Last().text, "「明細入力」テキスト入力を完了しました。");
+    EXPECT_EQ(Rows(4), before);
+    EXPECT_EQ(Detail().Text(Col::kName1, 1), "A,B");
+    EXPECT_TRUE(App().DocModified);
+    EXPECT_EQ(Detail().ActiveRow(), 5);
+  }
+}
+
+TEST_F(TextIoTest, CharactersCp932CannotHoldAreNamedBeforeTheFileIsWritten) {
+  Row(1, RowType::Normal, {"𠮷野家", "", "1"});
+  Row(2, RowType::Normal, {"普通"});
+  Row(3, RowType::Normal, {"笑顔😀", "", "", "", "", "", "❤\uFE0F"});
+  const QString file = dir.File("odd.csv");
+  const QString question =
+      "シフトＪＩＳ（ＣＰ９３２）で表せない文字が４文字あります。\r（１行目の品名１、３行目の品名１、"
+      "３行目の摘要）\r\rこれらの文字は「？」として出力されます。よろしいですか？";
+
+  // No: nothing is written and nothing said to be done.
+  answers.Answer(MsgAnswer::Yes);  // Tio1's question
+  answers.Answer(MsgAnswer::No);
+  answerDialog = [&](TextIoRequest& r) { r.fileName = file; };
+  RunCommand("tio", "amo");
   EXPECT_EQ(answers.Last().title, "■ 「明細入力」テキスト出力 ■");
-  EXPECT_EQ(answers.Last().text, "「明細入力」テキスト出力を完了しました。");
-  const QByteArray bytes = FileBytes(file);
-  EXPECT_TRUE(bytes.startsWith(ToCp932("\"+\",\"A,B\",\"二\",\"3\"")));
-  EXPECT_EQ(bytes.count("\r\n"), 4);
+  EXPECT_EQ(answers.Last().text, question);
+  EXPECT_EQ(int(answers.Last().buttons), int(MsgButtons::YesNo));
+  EXPECT_FALSE(QFile::exists(file));
 
-  Docs().SetUp();
-  RefreshDetailSheet(Detail(), Docs().Format(), DetailSheetDefaults{}, DetailRefresh::Digits);
-  App().DocModified = false;
-  Run("ami", file, 1, 1);
+  // Yes: written with "？" in their places.
+  answers.boxes.clear();
+  answers.Answer(MsgAnswer::Yes);  // Tio1's question; Run answers the next Yes
+  Run("amo", file, 3, 3);
+  ASSERT_EQ(answers.boxes.size(), 3);
+  EXPECT_EQ(answers.boxes[1].text, question);
+  EXPECT_EQ(answers.Last().text, "「明細入力」テキスト出力を完了しました。");
+  EXPECT_TRUE(FromCp932(FileBytes(file)).startsWith("+\t？野家\t\t1"));
+}
+
+TEST_F(TextIoTest, AUtf8FileWithoutAByteOrderMarkIsReadAsUtf8) {
+  const QString file = dir.File("utf8.csv");
+  WriteBytes(file, QString::fromUtf8("+,見積書,,1,,100,100\r\n").toUtf8());
+  Run("ami", file, 1, 3);
   EXPECT_EQ(answers.Last().text, "「明細入力」テキスト入力を完了しました。");
-  EXPECT_EQ(Rows(4), before);
-  EXPECT_EQ(Detail().Text(Col::kName1, 1), "A,B");
-  EXPECT_TRUE(App().DocModified);
-  EXPECT_EQ(Detail().ActiveRow(), 5);
+  EXPECT_EQ(Detail().Text(Col::kName1, 1), "見積書");
+  EXPECT_EQ(Detail().Text(Col::kAmount, 1), "100");
 }
 
 TEST_F(TextIoTest, BadFilesAreRefusedWithNothingChanged) {
@@ -255,7 +311,8 @@ TEST_F(TextIoTest, BadFilesAreRefusedWithNothingChanged) {
       {"binary.csv", QByteArray("\"a\",\"b\"\r\n\x7F" "ELF\0\0", 14),
        "テキストファイルではないため、読み込めません。\r（２行目）" + end},
       {"sjis.csv", QByteArray("\"a\"\r\n\"b\"\r\n\"\x85\x40\"\r\n"),
-       "シフトＪＩＳの文字として読めないデータがあるため、読み込めません。\r（３行目）" + end},
+       "シフトＪＩＳ（ＣＰ９３２）とＵＴＦ－８のどちらの文字としても読めないデータがあるため、"
+       "読み込めません。\r（３行目）" + end},
       {"quote.csv", "\"+\",\"ok\"\r\n\"+\",\"open\r\n\"+\",\"x\"\r\n",
        "テキスト区切り記号が閉じていない行があるため、読み込めません。\r（２行目）" + end},
       {"long.csv", "\"+\"," + QByteArray(200000, 'a') + "\r\n",
