@@ -1,7 +1,9 @@
 // Text import and export through the real windows offscreen: the detail rows
 // of one document file written with "," and '"' and read into another one,
-// the list written and read back as CP932, a master written from the master
-// dialog and read back into it, and a file that is no text refused.
+// with every delimiter, none included, texts holding quotation marks and
+// amounts holding separators; the list written and read back as CP932 and
+// into the same fields; a UTF-8 file read as UTF-8; a master written from the
+// master dialog and read back into it; and a file that is no text refused.
 #include "gui/auxiliary/text_io_dialog.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
+#include "core/auxiliary/text_delimited.h"
 #include "core/auxiliary/text_io.h"
 #include "core/masters/master_commands.h"
 #include "core/masters/master_lists.h"
@@ -87,6 +90,7 @@ class TextIoWindowTest : public ::testing::Test {
     EXPECT_TRUE(opened) << action;
   }
 
+  QString Exported(int delim) { return files_.File(QStringLiteral("明細%1.csv").arg(delim)); }
   static QString DetailRows(int last) { return Docs().Detail().ClipText(1, 1, Col::kStoredCount, last); }
   static QByteArray Bytes(const QString& path) {
     QFile f(path);
@@ -188,6 +192,105 @@ TEST_F(TextIoWindowTest, TheListWrittenAsTextReadsBackAsCp932) {
   EXPECT_TRUE(text.startsWith(QStringLiteral("表計算の案件\t")));
   EXPECT_TRUE(text.contains(QStringLiteral("2024/06/15")));
   EXPECT_FALSE(text.contains(list.Text(list.MaxCols(), 1)));  // the key is not written
+}
+
+TEST_F(TextIoWindowTest, DetailsWrittenWithEveryDelimiterReadBackIntoTheSameCells) {
+  main_ = StartAndEnter(run_);
+  ASSERT_NE(main_, nullptr);
+  QTest::keyClick(main_, Qt::Key_F12, Qt::ControlModifier);
+  ASSERT_EQ(main_->ShownScreen(), "aam");
+  Sheet& detail = Docs().Detail();
+  // As the office types them: an inch mark, an apostrophe, a comma, amounts
+  // in the thousands.
+  const QList<QStringList> typed = {{"1/2\" パイプ", "it's", "3", "1000"},
+                                    {"全角数字", "A,B \"特\"", "12", "1500"}};
+  for (int i = 0; i < typed.size(); ++i) {
+    ASSERT_TRUE(detail.EnterText(Col::kName1, i + 1, typed[i][0]));
+    ASSERT_TRUE(detail.EnterText(Col::kRemark, i + 1, typed[i][1]));
+    ASSERT_TRUE(detail.EnterText(Col::kQuantity, i + 1, typed[i][2]));
+    ASSERT_TRUE(detail.EnterText(Col::kUnitPrice, i + 1, typed[i][3]));
+  }
+  ActivateCell(detail, Col::kName1, 3);
+  Trigger("mnu_r23");  // a subtotal row below them
+  const int last = 3;
+  const QString before = DetailRows(last);
+  ASSERT_EQ(detail.Text(Col::kAmount, 2), "18,000");
+  ASSERT_EQ(detail.Text(Col::kAmount, 3), "21,000");
+  Trigger("tbr_sve");
+
+  for (int delim = 1; delim <= 3; ++delim) {
+    SCOPED_TRACE(delim);
+    Answers().boxes.clear();
+    RunTio("mnu_tio_amo", Exported(delim), 1, delim);
+    ASSERT_EQ(Answers().Last().text, "「明細入力」テキスト出力を完了しました。");
+  }
+  EXPECT_TRUE(Bytes(Exported(3)).startsWith(
+      ToCp932("+,1/2\" パイプ,,3.0,,\"1,000\",\"3,000\",it's")))
+      << FromCp932(Bytes(Exported(3))).toStdString();
+
+  // Each file into a new document file: the same cells, amounts and all.
+  for (int delim = 1; delim <= 3; ++delim) {
+    SCOPED_TRACE(delim);
+    Trigger("mnu_fil_new");
+    ASSERT_EQ(detail.Text(Col::kName1, 1), "");
+    Answers().boxes.clear();
+    RunTio("mnu_tio_ami", Exported(delim), 1, delim);
+    EXPECT_EQ(Answers().Last().text, "「明細入力」テキスト入力を完了しました。");
+    EXPECT_EQ(DetailRows(last), before);
+    EXPECT_EQ(detail.Text(Col::kName1, 1), "1/2\" パイプ");
+    EXPECT_EQ(detail.Text(Col::kUnitPrice, 2), "1,500");
+    Trigger("tbr_sve");
+  }
+
+  // A UTF-8 file without a byte-order mark, as other programs write it.
+  const QString utf8 = files_.File("utf8.csv");
+  QFile u(utf8);
+  ASSERT_TRUE(u.open(QIODevice::WriteOnly));
+  u.write(QString::fromUtf8("+,見積書,,1,,100,100\r\n").toUtf8());
+  u.close();
+  Trigger("mnu_fil_new");
+  RunTio("mnu_tio_ami", utf8, 1, 3);
+  EXPECT_EQ(Answers().Last().text, "「明細入力」テキスト入力を完了しました。");
+  EXPECT_EQ(detail.Text(Col::kName1, 1), "見積書");
+  EXPECT_EQ(detail.Text(Col::kAmount, 1), "100");
+}
+
+TEST_F(TextIoWindowTest, TheListWrittenWithEveryDelimiterReadsBackIntoTheSameFields) {
+  main_ = StartAndEnter(run_);
+  ASSERT_NE(main_, nullptr);
+  QTest::keyClick(main_, Qt::Key_F12, Qt::ControlModifier);
+  ASSERT_EQ(main_->ShownScreen(), "aam");
+  Sheet& detail = Docs().Detail();
+  ASSERT_TRUE(detail.EnterText(Col::kName1, 1, QStringLiteral("品")));
+  ASSERT_TRUE(detail.EnterText(Col::kQuantity, 1, QStringLiteral("3")));
+  ASSERT_TRUE(detail.EnterText(Col::kUnitPrice, 1, QStringLiteral("12345")));
+  QTest::keyClick(main_, Qt::Key_F12);
+  ASSERT_EQ(main_->ShownScreen(), "aaf");
+  ASSERT_TRUE(Docs().Format().EnterText(FormatRow::kValueCol, FormatRow::kTitle,
+                                        QStringLiteral("1/2\" 配管, 'A'工区")));
+  Trigger("tbr_sve");
+  QTest::keyClick(main_, Qt::Key_F11);
+  ASSERT_EQ(main_->ShownScreen(), "aas");
+  const Sheet& list = Docs().List();
+  QStringList cells;
+  for (int col = 1; col < list.MaxCols(); ++col) cells << list.Text(col, 1);
+  ASSERT_TRUE(cells.join(QString()).contains(QLatin1Char(','))) << "amounts hold separators";
+  for (int delim = 1; delim <= 3; ++delim) {
+    SCOPED_TRACE(delim);
+    const QString file = files_.File(QStringLiteral("一覧%1.csv").arg(delim));
+    RunTio("mnu_tio_aso", file, 1, delim);
+    EXPECT_EQ(Answers().Last().text, "「一覧選択」テキスト出力を完了しました。");
+    const TextReadResult read = ReadDelimitedFile(file, TextSeparatorChar(1),
+                                                  TextDelimiterChar(delim), int(cells.size()), 10);
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.lineCount, list.MaxRows());
+    EXPECT_EQ(read.rows.first(), cells);
+    // No line has more fields than the sheet has columns.
+    const TextReadResult wide = ReadDelimitedFile(file, TextSeparatorChar(1),
+                                                  TextDelimiterChar(delim), int(cells.size()) + 5, 10);
+    ASSERT_TRUE(wide.ok());
+    EXPECT_EQ(wide.rows.first().mid(cells.size()), QStringList(5));
+  }
 }
 
 TEST_F(TextIoWindowTest, AMasterWrittenFromTheMasterDialogReadsBackAsItself) {
