@@ -14,6 +14,7 @@
 #include "core/shell/feedback.h"
 #include "core/shell/shell_hooks.h"
 #include "core/shell/shell_host.h"
+#include "core/shell/sheet_paste.h"
 #include "core/shell/text_utils.h"
 
 namespace lks {
@@ -83,8 +84,7 @@ void PasteDetailRowsAtCursor() {
   const bool rowsLost = LastRowHoldingData(Docs().Detail()) + count > App().MaxDetailRows;
   QString question;
   if (rowsLost)
-    question = where + Number(count) +
-               QStringLiteral("行のデータを貼り付けると、最後の方の行が消失します。") + kGap +
+    question = where + PastedRowsLostText(count) + kGap +
                QStringLiteral("行貼り付けを実行してよろしいですか？");
   else
     question = where + QStringLiteral("、") + Number(count) +

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
+#include "core/shell/sheet_paste.h"
 #include "gui/shell/sheet_model.h"
 
 namespace lks {
@@ -30,6 +32,14 @@ void SelectFromCaret(QLineEdit* edit, int start, int length) {
 }
 
 }  // namespace
+
+bool PasteClipCells(Sheet& sheet, const QKeyEvent& key) {
+  if (!key.matches(QKeySequence::Paste)) return false;
+  const QString clip = QGuiApplication::clipboard()->text();
+  if (!IsMultiCellClip(clip)) return false;
+  PasteClipAtActiveCell(sheet, clip);
+  return true;
+}
 
 SheetInputValidator::SheetInputValidator(Sheet* sheet, int col, int row, QObject* parent)
     : QValidator(parent), sheet_(sheet), col_(col), row_(row) {}
@@ -247,6 +257,7 @@ bool SheetDelegate::eventFilter(QObject* object, QEvent* event) {
   if (event->type() == QEvent::KeyPress && sheet_) {
     auto* key = static_cast<QKeyEvent*>(event);
     forwarded_ = key;
+    if (PasteClipCells(*sheet_, *key)) return true;
     if (sheet_->KeyDown(key->key(), key->modifiers())) return true;
     const QString text = key->text();
     if (!text.isEmpty() && text.at(0).isPrint() && sheet_->KeyPress(text.at(0).unicode()))

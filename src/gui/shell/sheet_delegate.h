@@ -15,6 +15,13 @@ class QLineEdit;
 
 namespace lks {
 
+// The paste key with a clip of several cells on the clipboard (lines,
+// TABs, as a spreadsheet copies them): the cells go across the sheet from
+// its active cell (PasteClipAtActiveCell) and true is returned, so that the
+// cell's editor does not take the clip as one text. False for any other key
+// or a clip of one line without TABs.
+bool PasteClipCells(Sheet& sheet, const QKeyEvent& key);
+
 // The validator of a typed cell: full-width numerals of date, time and
 // number cells become half-width as they are typed or pasted; text over the
 // byte limit is cut when typed or pasted at the end and refused elsewhere;

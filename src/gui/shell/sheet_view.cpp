@@ -191,6 +191,10 @@ void SheetView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void SheetView::keyPressEvent(QKeyEvent* event) {
   if (!delegate_->TakeForwarded(event)) {
+    if (PasteClipCells(*sheet_, *event)) {
+      event->accept();
+      return;
+    }
     if (sheet_->KeyDown(event->key(), event->modifiers())) {
       event->accept();
       return;
