@@ -44,7 +44,15 @@ void EditControl(QWidget* control, int operation) {
       case 1: line->undo(); break;
       case 11: line->cut(); break;
       case 12: line->copy(); break;
-      case 13: line->paste(); break;
+      case 13:
+        // A sheet's cell editor takes the paste as the key: a clip of
+        // several cells then goes across the sheet, as Ctrl+V sends it.
+        if (qobject_cast<QAbstractItemView*>(
+                line->parentWidget() ? line->parentWidget()->parentWidget() : nullptr))
+          SendKey(line, Qt::Key_V, Qt::ControlModifier);
+        else
+          line->paste();
+        break;
       case 14:
         // Delete removes the selection only; del() alone would take the
         // character after the caret.

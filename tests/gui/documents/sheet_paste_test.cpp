@@ -100,6 +100,19 @@ TEST_F(SheetPasteTest, ASpreadsheetClipFillsRowsAndColumnsFromTheActiveCell) {
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->text(), "品目001");
   EXPECT_EQ(detail.ActiveRow(), 1);
+
+  // The toolbar's 貼付 pastes the same way.
+  ActivateCell(detail, Col::kName2, 4);
+  Settle();
+  QApplication::clipboard()->setText(QStringLiteral("仕様X\t5\r\n仕様Y\r\n"));
+  auto* paste = main_->findChild<QAction*>(QStringLiteral("tbr_pst"));
+  ASSERT_NE(paste, nullptr);
+  paste->trigger();
+  Settle();
+  EXPECT_EQ(detail.Text(Col::kName2, 4), "仕様X");
+  EXPECT_EQ(detail.Text(Col::kQuantity, 4), "5.0");
+  EXPECT_EQ(detail.Text(Col::kName2, 5), "仕様Y");
+  EXPECT_TRUE(Answers().boxes.isEmpty());
 }
 
 TEST_F(SheetPasteTest, SixHundredRowsAskFirstAndFillTheSheetToItsLastRow) {
