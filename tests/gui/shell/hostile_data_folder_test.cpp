@@ -80,8 +80,9 @@ TEST_F(HostileDataFolderTest, ALinkInPlaceOfARestoreFolderIsRemovedAsALink) {
     SCOPED_TRACE(journal ? "with a journal" : "without a journal");
     for (const char* name : {"~restore.new", "~restore.old"})
       ASSERT_TRUE(QFile::link(victimFolder, program_.File(name)));
-    if (journal)
+    if (journal) {
       ASSERT_TRUE(WriteAll(program_.File("~restore.journal"), "lks50x restore 1\nlks50x01.mdb\n"));
+    }
     ASSERT_NE(StartRun(run_), nullptr);
     EXPECT_TRUE(run_->answers.boxes.isEmpty()) << run_->answers.Last().text.toStdString();
     End();
