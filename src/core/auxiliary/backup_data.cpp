@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <algorithm>
 #include <deque>
 #include <future>
@@ -21,6 +22,7 @@
 #include "core/shell/startup.h"
 #include "core/store/data_files.h"
 #include "core/store/file_error.h"
+#include "core/store/schema.h"
 
 namespace lks {
 
@@ -52,6 +54,50 @@ void ShowFileFault(BackupMode mode, const QString& name, CopyFault fault) {
                           CopyFaultText(fault));
 }
 
+QString NameList(const QStringList& names) { return names.join(QStringLiteral("、")); }
+
+// A set without a file of the data folder (a medium may hold part of a set)
+// leaves that file as it is: asked, naming them.
+bool MayKeepMissing(const QString& fromFolder, const QString& dataFolder,
+                    const QStringList& members) {
+  QStringList missing;
+  for (const QString& name : FullSetNames(App().MaxGroups))
+    if (!members.contains(name) && QFileInfo::exists(AddBackslash(dataFolder) + name))
+      missing << name;
+  if (missing.isEmpty()) return true;
+  return AskYesNo(BackupOperationName(BackupMode::Restore),
+                  QStringLiteral("「") + fromFolder +
+                      QStringLiteral("」フォルダには、次のファイルがありません。") + kBreak +
+                      NameList(missing) + kBlank +
+                      QStringLiteral("これらのファイルは、現在のデータのまま残ります。") + kBreak +
+                      QStringLiteral("リストア（復元）を続けますか？"),
+                  MsgIcon::Question, MsgAnswer::No) == MsgAnswer::Yes;
+}
+
+QString Megabytes(qint64 bytes) {
+  return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral("MB");
+}
+
+// The copies are written beside the files they replace (drafts on the
+// medium, the staging folder in the data folder), so the target needs room
+// for the whole set before anything is copied.
+bool HasRoomFor(BackupMode mode, const QString& fromFolder, const QString& toFolder,
+                const QStringList& names) {
+  qint64 needed = 0;
+  for (const QString& name : names) needed += QFileInfo(AddBackslash(fromFolder) + name).size();
+  const QStorageInfo volume(toFolder);
+  const qint64 free = volume.isValid() ? volume.bytesAvailable() : -1;
+  if (free < 0 || free >= needed) return true;
+  ShowCopyError(mode, QStringLiteral("「") + toFolder +
+                          QStringLiteral("」フォルダのディスクの空き容量が不足しています。") + kBlank +
+                          QStringLiteral("必要な空き容量：") + Megabytes(needed) + kBreak +
+                          QStringLiteral("現在の空き容量：") + Megabytes(free) + kBlank +
+                          QStringLiteral("（") + BackupOperationName(mode) +
+                          QStringLiteral("中は、新しいファイルが元のファイルと並んで置かれるため、"
+                                         "データと同じ大きさの空き容量が必要です）"));
+  return false;
+}
+
 // The question before files of the same names are replaced.
 bool MayReplace(BackupMode mode, const QString& toFolder, const QStringList& names) {
   bool any = false;
@@ -74,13 +120,14 @@ class CopyChecks {
       : password_(std::move(password)), width_(2 * std::max(1u, std::thread::hardware_concurrency())) {}
   ~CopyChecks() { Finish(nullptr); }
 
-  // Starts the check of path, the copy of name, once a thread is free. The
-  // first fault of the checks ended so far.
-  CopyFault Start(const QString& name, const QString& path) {
+  // Starts the check of path, the copy of name that must hold tables, once a
+  // thread is free. The first fault of the checks ended so far.
+  CopyFault Start(const QString& name, const QString& path, QList<const TableDef*> tables) {
     while (pending_.size() >= width_ && fault_ == CopyFault::None) TakeOldest();
     if (fault_ == CopyFault::None)
-      pending_.push_back({name, std::async(std::launch::async, [path, password = password_] {
-                            const CopyFault f = CheckDatabaseFile(path, password);
+      pending_.push_back({name, std::async(std::launch::async, [path, password = password_,
+                                                                tables = std::move(tables)] {
+                            const CopyFault f = CheckDatabaseFile(path, password, tables);
                             return f == CopyFault::None ? SyncCopy(path) : f;
                           })});
     return fault_;
@@ -134,7 +181,12 @@ CopyFault CopyEach(BackupMode mode, const QStringList& names, const QString& fro
       fault = IsDatabaseName(name) ? CopyDatabaseBytes(from, to, password) : CopyPlainFile(from, to);
       if (fault != CopyFault::InUse || !FileErrorRetry(QStringLiteral("処理"))) break;
     }
-    if (fault == CopyFault::None && IsDatabaseName(name)) fault = checks.Start(name, to);
+    if (fault != CopyFault::None) break;
+    // A restored file must be one the program opens as it is.
+    if (IsDatabaseName(name))
+      fault = checks.Start(name, to, DataFileTables(DataFileIndex(name, App().MaxGroups)));
+    else if (mode == BackupMode::Restore)
+      fault = CheckSettingsFile(to);
   }
   // A failed check of an earlier file is told before a later fault.
   if (const CopyFault checked = checks.Finish(failed); checked != CopyFault::None) fault = checked;
@@ -175,6 +227,14 @@ bool Backup(const QString& fromFolder, const QString& toFolder, const QStringLis
   return true;
 }
 
+// The set's names in the program's spelling (a medium may spell them in
+// capitals): the names they replace in the data folder.
+QStringList MemberNames(const QStringList& names) {
+  QStringList members;
+  for (const QString& name : names) members << SetMemberName(name, App().MaxGroups);
+  return members;
+}
+
 bool Restore(const QString& fromFolder, const QString& dataFolder, const QStringList& names) {
   const QString staging = RestoreStagingFolder(dataFolder);
   if (!PrepareRestoreStaging(dataFolder)) {
@@ -183,14 +243,16 @@ bool Restore(const QString& fromFolder, const QString& dataFolder, const QString
     return false;
   }
   QString name;
-  const CopyFault fault = CopyEach(BackupMode::Restore, names, fromFolder,
-                                   [&staging](const QString& n) { return staging + n; }, &name);
+  const CopyFault fault = CopyEach(
+      BackupMode::Restore, names, fromFolder,
+      [&staging](const QString& n) -> QString { return staging + SetMemberName(n, App().MaxGroups); },
+      &name);
   if (fault != CopyFault::None) {
     DiscardRestoreStaging(dataFolder);
     ShowFileFault(BackupMode::Restore, name, fault);
     return false;
   }
-  switch (CommitRestoreSet(dataFolder, names)) {
+  switch (CommitRestoreSet(dataFolder, MemberNames(names))) {
     case RestoreCommit::Done:
       return true;
     case RestoreCommit::NotStarted:
@@ -236,7 +298,23 @@ bool ShellCopy(BackupMode mode, const QString& fromFolder, const QString& toFold
              MsgIcon::Error);
     return false;
   }
-  const QStringList names = BackupSetNames(fromFolder);
+  const BackupSetListing set = ListBackupSet(fromFolder, App().MaxGroups);
+  if (!set.links.isEmpty()) {
+    ShowCopyError(mode, QStringLiteral("「") + fromFolder +
+                            QStringLiteral("」フォルダの次のファイルはリンク（シンボリックリンク）のため、") +
+                            BackupOperationName(mode) + QStringLiteral("できません。") + kBreak +
+                            NameList(set.links));
+    return false;
+  }
+  if (mode == BackupMode::Restore && !set.foreign.isEmpty()) {
+    ShowCopyError(mode, QStringLiteral("「") + fromFolder + QStringLiteral("」フォルダには、") +
+                            App().ProductTitle +
+                            QStringLiteral("のデータではないファイルがあります。") + kBreak +
+                            NameList(set.foreign) + kBlank +
+                            QStringLiteral("バックアップしたファイルだけがあるフォルダを指定してください。"));
+    return false;
+  }
+  const QStringList& names = set.names;
   if (names.isEmpty()) {
     ShowInfo(BackupOperationName(mode),
              QStringLiteral("「") + fromFolder + QStringLiteral("」フォルダに、") +
@@ -250,7 +328,10 @@ bool ShellCopy(BackupMode mode, const QString& fromFolder, const QString& toFold
              MsgIcon::Error);
     return false;
   }
-  if (!MayReplace(mode, toFolder, names)) return false;
+  const QStringList targets = mode == BackupMode::Restore ? MemberNames(names) : names;
+  if (mode == BackupMode::Restore && !MayKeepMissing(fromFolder, toFolder, targets)) return false;
+  if (!MayReplace(mode, toFolder, targets)) return false;
+  if (!HasRoomFor(mode, fromFolder, toFolder, names)) return false;
   return mode == BackupMode::Backup ? Backup(fromFolder, toFolder, names)
                                     : Restore(fromFolder, toFolder, names);
 }

@@ -11,9 +11,13 @@
 #include <functional>
 #include <system_error>
 
+#include "core/masters/initial_settings.h"
+#include "core/shell/app_state.h"
 #include "core/shell/file_utils.h"
 #include "core/store/access.h"
+#include "core/store/data_files.h"
 #include "core/store/database.h"
+#include "core/store/schema.h"
 #include "core/store/store_error.h"
 
 #ifdef Q_OS_UNIX
@@ -48,6 +52,8 @@ CopyFault FaultOfStoreError() {
       return CopyFault::BadPassword;
     case dberr::kUnrecognizedFormat:
       return CopyFault::Damaged;
+    case dberr::kForeignObject:
+      return CopyFault::Foreign;
     default:
       return CopyFault::CannotRead;
   }
@@ -118,6 +124,20 @@ CopyFault CopyFileBytes(Database& source, const QString& to) {
   });
 }
 
+std::filesystem::path FsPath(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// Every table of tables is in the open file.
+bool HasTables(Database& db, const QList<const TableDef*>& tables) {
+  for (const TableDef* table : tables) {
+    Statement st = db.Prepare(
+        QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type='table' AND name=?"));
+    if (!st.IsValid() || !st.Bind(1, table->name) || !st.Next()) return false;
+  }
+  return true;
+}
+
 bool RemoveCopy(const QString& to) {
   QFile::remove(to + QStringLiteral("-journal"));
   return !QFileInfo::exists(to) || QFile::remove(to);
@@ -127,16 +147,55 @@ bool RemoveCopy(const QString& to) {
 
 QString BackupPattern() { return QStringLiteral("lks50x") + QStringLiteral("*.*"); }
 
-QStringList BackupSetNames(const QString& folder) {
-  const QDir dir(folder);
-  QStringList names;
-  for (const QString& name : dir.entryList({BackupPattern()}, QDir::Files | QDir::Hidden | QDir::System)) {
-    if (name.compare(kScreenSettingsName, Qt::CaseInsensitive) == 0 || IsSideFileName(name))
-      continue;
-    names << name;
-  }
+QString SetMemberName(const QString& name, int maxGroups) {
+  const int i = DataFileIndex(name, maxGroups);
+  if (i >= 0) return DataFileName(i);
+  const QString settings = QString::fromLatin1(kInitialSettingsFileName);
+  return name.compare(settings, Qt::CaseInsensitive) == 0 ? settings : QString();
+}
+
+QStringList FullSetNames(int maxGroups) {
+  QStringList names{QString::fromLatin1(kInitialSettingsFileName)};
+  for (int i = 0; i <= maxGroups; ++i) names << DataFileName(i);
   SortStrings(names);
   return names;
+}
+
+BackupSetListing ListBackupSet(const QString& folder, int maxGroups) {
+  const QDir dir(folder);
+  BackupSetListing listing;
+  // Links too (a dangling one is no file to QDir), so that each is named.
+  const QDir::Filters filter = QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden |
+                               QDir::System;
+  QStringList names = dir.entryList({BackupPattern()}, filter);
+  // The program's own spelling first: of two spellings of one name, the
+  // other one is the stranger.
+  std::stable_sort(names.begin(), names.end(), [maxGroups](const QString& a, const QString& b) {
+    return (SetMemberName(a, maxGroups) == a) > (SetMemberName(b, maxGroups) == b);
+  });
+  QStringList members;
+  for (const QString& name : names) {
+    if (name.compare(kScreenSettingsName, Qt::CaseInsensitive) == 0 || IsSideFileName(name))
+      continue;
+    const QString member = SetMemberName(name, maxGroups);
+    if (IsSymbolicLink(dir.filePath(name))) {
+      listing.links << name;
+    } else if (member.isEmpty() || members.contains(member) ||
+               !QFileInfo(dir.filePath(name)).isFile()) {
+      listing.foreign << name;
+    } else {
+      members << member;
+      listing.names << name;
+    }
+  }
+  SortStrings(listing.names);
+  SortStrings(listing.foreign);
+  SortStrings(listing.links);
+  return listing;
+}
+
+QStringList BackupSetNames(const QString& folder) {
+  return ListBackupSet(folder, App().MaxGroups).names;
 }
 
 QStringList WithSideFiles(const QString& name) {
@@ -170,14 +229,22 @@ QString CopyFaultText(CopyFault fault) {
                             "フォルダに書き込む権限がありません）");
     case CopyFault::CannotRead:
       return QStringLiteral("読み込みできません。");
+    case CopyFault::Foreign:
+      return QStringLiteral("データファイルに、このシステムが作らない定義（トリガー、ビュー、"
+                            "ほかの表や索引）が含まれています。");
+    case CopyFault::BadSettings:
+      return QStringLiteral("設定ファイルの大きさが正しくありません。（壊れているか、"
+                            "設定ファイルではありません）");
   }
   return {};
 }
 
-CopyFault CheckDatabaseFile(const QString& path, const QString& password) {
+CopyFault CheckDatabaseFile(const QString& path, const QString& password,
+                            const QList<const TableDef*>& tables) {
   ClearStoreError();
   auto db = OpenDataFile(path, password, OpenMode::ReadShared);
   if (!db) return FaultOfStoreError();
+  db->LiftTimeLimit();
   // The check reads every page once: mapped, they are read in place instead
   // of each being copied into the page cache. The file is a private copy
   // that nothing else writes while it is checked.
@@ -188,7 +255,12 @@ CopyFault CheckDatabaseFile(const QString& path, const QString& password) {
   if (!check.IsValid() || !check.Next() || check.ColumnText(0) != QStringLiteral("ok") ||
       check.Next())
     return CopyFault::Damaged;
-  return CopyFault::None;
+  check = Statement();
+  return HasTables(*db, tables) ? CopyFault::None : CopyFault::Damaged;
+}
+
+CopyFault CheckSettingsFile(const QString& path) {
+  return QFileInfo(path).size() == kInitialSettingsBytes ? CopyFault::None : CopyFault::BadSettings;
 }
 
 CopyFault CopyDatabaseBytes(const QString& from, const QString& to, const QString& password) {
@@ -232,8 +304,7 @@ CopyFault CopyPlainFile(const QString& from, const QString& to) {
 
 bool ReplaceFile(const QString& from, const QString& to) {
   std::error_code error;
-  std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
-                          std::filesystem::path(QFile::encodeName(to).toStdString()), error);
+  std::filesystem::rename(FsPath(from), FsPath(to), error);
   return !error;
 }
 
@@ -250,10 +321,13 @@ bool SyncFolder(const QString& folder) {
 }
 
 bool RemoveFolder(const QString& folder) {
-  QDir dir(folder);
-  if (!dir.exists()) return true;
-  dir.removeRecursively();
-  return !dir.exists();
+  // remove_all looks at each entry itself (symlink_status): a link goes as
+  // a link, and nothing outside the folder is ever reached.
+  std::error_code error;
+  std::filesystem::path path = FsPath(folder);
+  if (!path.has_filename()) path = path.parent_path();  // "dir/" names dir
+  std::filesystem::remove_all(path, error);
+  return !std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
 }  // namespace lks

@@ -7,18 +7,36 @@
 // Other files are written under a temporary name and synced. Copies go to a
 // name of the caller's (never one of the set's own names); ReplaceFile then
 // puts a checked copy in place with one rename.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace lks {
 
+struct TableDef;
+
 // "lks50x" + "*.*": the files of a backup set.
 QString BackupPattern();
 
-// The names of the backup set in folder, sorted: every file matching the
-// pattern except the per-computer screen settings (lks50x.dt2) and the
-// engine's side files (a journal belongs to its file and is never copied
-// on its own). Empty when there is none or the folder cannot be listed.
+// The program's own spelling of a file of the set, however a medium spelled
+// it (LKS50X00.MDB is lks50x00.mdb): a data file of groups 0..maxGroups or
+// the initial settings (lks50x.dt1). Empty for every other name.
+QString SetMemberName(const QString& name, int maxGroups);
+// Every name of a whole set in the program's spelling, sorted.
+QStringList FullSetNames(int maxGroups);
+
+// The files of folder matching the pattern, sorted, except the per-computer
+// screen settings (lks50x.dt2) and the engine's side files (a journal
+// belongs to its file and is never copied on its own).
+struct BackupSetListing {
+  QStringList names;    // the set's own files, spelled as in the folder
+  QStringList foreign;  // any other name, and a second spelling of one name
+  QStringList links;    // symbolic links, never followed
+};
+BackupSetListing ListBackupSet(const QString& folder, int maxGroups);
+
+// The names of the backup set in folder (ListBackupSet's names for the
+// groups of App()). Empty when there is none or the folder cannot be listed.
 QStringList BackupSetNames(const QString& folder);
 
 // A file name with the names of the engine's side files that belong to it
@@ -38,6 +56,8 @@ enum class CopyFault {
   DiskFull,
   CannotWrite,  // the target folder or medium does not take the file
   CannotRead,
+  Foreign,      // a data file with tables, views or triggers of another program
+  BadSettings,  // a settings file that is not one whole record
 };
 
 // The reason of a fault as the user reads it.
@@ -50,16 +70,22 @@ CopyFault CopyDatabaseBytes(const QString& from, const QString& to, const QStrin
 CopyFault CopyPlainFile(const QString& from, const QString& to);
 // Makes a copy durable on its medium: a copy counts only once synced.
 CopyFault SyncCopy(const QString& path);
-// Checks a data file: it opens with the password and its integrity check is
-// "ok". Safe on a thread of its own while other files are copied.
-CopyFault CheckDatabaseFile(const QString& path, const QString& password);
+// Checks a data file: it opens with the password, its integrity check is
+// "ok" and it holds every one of tables (when given) and nothing the program
+// does not make. Safe on a thread of its own while other files are copied.
+CopyFault CheckDatabaseFile(const QString& path, const QString& password,
+                            const QList<const TableDef*>& tables = {});
+// Checks a copy of the initial settings: one whole record.
+CopyFault CheckSettingsFile(const QString& path);
 
 // Renames from to to, replacing a file there in one step. False when the
 // rename did not happen.
 bool ReplaceFile(const QString& from, const QString& to);
 // Makes the entries of a folder (new names, renames) durable.
 bool SyncFolder(const QString& folder);
-// Removes a folder with everything in it; true when it is gone.
+// Removes a folder with everything in it; true when it is gone. A link
+// (the folder itself or anything in it) is removed as a link: whatever it
+// points at stays as it is.
 bool RemoveFolder(const QString& folder);
 
 }  // namespace lks

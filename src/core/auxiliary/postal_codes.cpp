@@ -49,8 +49,11 @@ struct PostalQuery {
 template <typename Build, typename Take>
 bool ReadPostalQuery(const QString& path, Build build, int columns, Take take) {
   ClearStoreError();
-  auto db = OpenDataFile(path, Passwords().postalFile, OpenMode::ReadShared);
-  if (!db) return false;
+  // The postal file is only ever read here, and replaced whole by an update:
+  // opened read-only and immutable, a lookup never writes to it (no journal
+  // rolled back, no journal mode changed, no lock file).
+  auto db = Database::OpenReadOnly(path, true);
+  if (!db || !db->VerifyPassword(QStringLiteral("main"), Passwords().postalFile)) return false;
   const PostalQuery query = build(*db);
   Statement st = db->Prepare(query.sql);
   if (!st.IsValid() || !st.BindAll(query.values)) return false;

@@ -28,11 +28,17 @@ void Step() {
 
 QString Entry(const QString& folder, const QString& name) { return AddBackslash(folder) + name; }
 
-// A plain name of the set; anything else in a journal means it is not ours.
-bool IsSetName(const QString& name) {
-  return name.startsWith(QLatin1String("lks50x"), Qt::CaseInsensitive) &&
-         !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-         !name.contains(QLatin1String(".."));
+// A name of the set as the program spells it; anything else in a journal
+// means it is not ours.
+bool IsSetName(const QString& name) { return SetMemberName(name, App().MaxGroups) == name; }
+
+// The staging and replaced folders are the program's own: a link in their
+// place (anyone may put one in a shared folder) goes as a link, so that
+// nothing is ever moved into or removed from where it points.
+void RemoveLinkedFolders(const QString& dataFolder) {
+  for (const QString& folder :
+       {RestoreStagingFolder(dataFolder), RestoreReplacedFolder(dataFolder)})
+    if (IsSymbolicLink(folder)) RemoveFolder(folder);
 }
 
 QString JournalDraftPath(const QString& dataFolder) {
@@ -43,8 +49,9 @@ bool WriteJournal(const QString& dataFolder, const QStringList& names) {
   const QString draft = JournalDraftPath(dataFolder);
   const QString journal = RestoreJournalPath(dataFolder);
   Step();
+  QFile::remove(draft);  // a new file: never written through a link left there
   QFile file(draft);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
   const QByteArray text = kJournalHeader + '\n' + names.join(QLatin1Char('\n')).toUtf8() + '\n';
   bool ok = file.write(text) == text.size() && file.flush();
 #ifdef Q_OS_UNIX
@@ -85,6 +92,7 @@ std::optional<QStringList> ReadJournal(const QString& dataFolder) {
 bool RollForward(const QString& dataFolder, const QStringList& names) {
   const QString staging = RestoreStagingFolder(dataFolder);
   const QString replaced = RestoreReplacedFolder(dataFolder);
+  RemoveLinkedFolders(dataFolder);
   if (!QDir().mkpath(replaced)) return false;
   for (const QString& name : names) {
     const QString staged = Entry(staging, name);
@@ -173,6 +181,7 @@ RestoreCommit CommitRestoreSet(const QString& dataFolder, const QStringList& nam
 RestoreRecovery FinishInterruptedRestore(const QString& dataFolder) {
   if (dataFolder.trimmed().isEmpty()) return RestoreRecovery::Nothing;
   QFile::remove(JournalDraftPath(dataFolder));  // never became the journal
+  RemoveLinkedFolders(dataFolder);
   if (!QFileInfo::exists(RestoreJournalPath(dataFolder))) {
     const bool leftOver = QFileInfo::exists(RestoreStagingFolder(dataFolder)) ||
                           QFileInfo::exists(RestoreReplacedFolder(dataFolder));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryFile>
 #include <QTextStream>
@@ -24,6 +25,7 @@
 #include "core/shell/settings_registry.h"
 #include "core/shell/startup.h"
 #include "core/store/data_files.h"
+#include "core/store/database.h"
 
 namespace lks {
 namespace {
@@ -168,6 +170,9 @@ QString SafePdfBaseName(const QString& number, const QString& title, const QStri
 int RunBatchPdf(const BatchPdfOptions& options, QTextStream& out, QTextStream& err) {
   StreamAnswerer answerer(err);
   AnswererScope scope(&answerer);
+  // This mode only reads: every data file it opens is opened read-only.
+  SetReadersReadOnly(true);
+  const auto readWriteAgain = qScopeGuard([] { SetReadersReadOnly(false); });
   InitLimitsAndTables();
   // Every setting at its default first, as at start-up, so that what the
   // data files do not hold is what the windows would use.

@@ -130,4 +130,12 @@ bool SortStrings(QStringList& items) {
   return true;
 }
 
+bool IsSymbolicLink(const QString& path) {
+  std::error_code error;
+  QByteArray name = QFile::encodeName(path);
+  while (name.size() > 1 && name.endsWith('/')) name.chop(1);  // "dir/" would name the target
+  return std::filesystem::is_symlink(
+      std::filesystem::symlink_status(std::filesystem::path(name.toStdString()), error));
+}
+
 }  // namespace lks

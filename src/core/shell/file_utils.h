@@ -38,4 +38,8 @@ PathParts SplitPath(const QString& path);
 // starts at index 0, so the sort always runs and reports success.
 bool SortStrings(QStringList& items);
 
+// A symbolic link at path: the entry itself is looked at, never what it
+// points to (a folder shared by every PC may hold links anyone put there).
+bool IsSymbolicLink(const QString& path);
+
 }  // namespace lks

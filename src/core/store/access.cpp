@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include "core/shell/environment.h"
+#include "core/store/data_files.h"
 #include "core/store/query_recordset.h"
 #include "core/store/schema.h"
 #include "core/store/store_error.h"
@@ -25,13 +26,18 @@ QString LastDigits(qint64 value, int count) {
 
 bool CheckDataSchema(Database& db, const QString& schema, const QString& password) {
   if (!db.Exec(QStringLiteral("BEGIN"))) return false;
-  const bool ok = db.VerifyPassword(schema, password);
+  // The objects are checked in the data files; other files of the store
+  // (the postal file) have tables of their own and are only read.
+  const bool ok = db.VerifyPassword(schema, password) &&
+                  (password != Passwords().dataFiles || CheckSchemaObjects(db, schema));
   db.Exec(QStringLiteral("ROLLBACK"));
-  return ok && db.EnsureRollbackJournal(schema);
+  return ok && (db.IsReadOnly() || db.EnsureRollbackJournal(schema));
 }
 
 bool BeginMode(Database& db, OpenMode mode) {
-  if (mode == OpenMode::ReadShared) {
+  // A read-only connection takes no lock that would need a write: it reads
+  // under the shared lock as every reader does.
+  if (mode == OpenMode::ReadShared || (mode == OpenMode::ReadExclusive && db.IsReadOnly())) {
     // A deferred transaction whose first read takes the shared lock and
     // keeps it until the file is closed: other readers come in, writers not.
     Statement st = db.Prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -42,7 +48,8 @@ bool BeginMode(Database& db, OpenMode mode) {
 
 std::unique_ptr<Database> OpenDataFile(const QString& path, const QString& password,
                                        OpenMode mode) {
-  auto db = Database::OpenExisting(path);
+  auto db = IsReadOnlyMode(mode) && ReadersReadOnly() ? Database::OpenReadOnly(path)
+                                                      : Database::OpenExisting(path);
   if (!db || !CheckDataSchema(*db, QStringLiteral("main"), password)) return nullptr;
   if (!BeginMode(*db, mode)) return nullptr;
   // A group file written before the list index existed gains it with its

@@ -59,10 +59,13 @@ bool OpenQuery(const QString& path, const QString& password, const QString& sqlT
 bool CloseTable(DbHandle& handle, CloseMode mode);
 
 // Opens the data file for an operation of its own (the transfers):
-// password checked, WAL switched off, lock of the mode taken.
+// password checked, WAL switched off, lock of the mode taken. A read mode
+// opens the file read-only when ReadersReadOnly().
 std::unique_ptr<Database> OpenDataFile(const QString& path, const QString& password, OpenMode mode);
-// Checks the password of a schema (main or attached) and switches a WAL file
-// back to the rollback journal. Runs outside a transaction.
+// Checks the password of a schema (main or attached) and that a data file
+// holds nothing this system does not make (CheckSchemaObjects), and switches a
+// WAL file back to the rollback journal (not in a read-only connection).
+// Runs outside a transaction.
 bool CheckDataSchema(Database& db, const QString& schema, const QString& password);
 // Takes the lock of the mode on every file of the connection.
 bool BeginMode(Database& db, OpenMode mode);

@@ -11,6 +11,7 @@
 #include "core/shell/feedback.h"
 #include "core/shell/file_utils.h"
 #include "core/store/access.h"
+#include "core/store/data_files.h"
 #include "core/store/database.h"
 #include "core/store/file_error.h"
 #include "core/store/store_error.h"
@@ -99,6 +100,7 @@ bool CompactThroughCopy(const QString& path, const QString& tmp, const QString& 
       !CheckDataSchema(*db, QStringLiteral("main"), password) ||
       !db->Exec(QStringLiteral("BEGIN EXCLUSIVE")) || !db->Exec(QStringLiteral("COMMIT")))
     return false;
+  db->LiftTimeLimit();
   TableCounts counts;
   if (!CountTables(*db, QStringLiteral("main"), counts)) return false;
   {
@@ -108,6 +110,7 @@ bool CompactThroughCopy(const QString& path, const QString& tmp, const QString& 
   if (!SyncFileToDisk(tmp))
     return FailStore(dberr::kDiskError, QStringLiteral("cannot sync ") + tmp);
   auto copy = Database::OpenExisting(tmp);
+  if (copy) copy->LiftTimeLimit();
   if (!copy || !CheckDataSchema(*copy, QStringLiteral("main"), password) ||
       !IsWholeWith(*copy, QStringLiteral("main"), counts) || !CopyContent(*copy, *db) ||
       !IsWholeWith(*db, QStringLiteral("main"), counts))
@@ -183,15 +186,22 @@ CompactResult CompactFileWithResult(const QString& path, const QString& password
 bool RecoverInterruptedCompaction(const QString& folder, const QString& password) {
   const QString tmp = AddBackslash(folder) + QStringLiteral("tmp.mdb");
   QFile marker(MarkerPath(tmp));
-  if (!marker.exists()) return true;
-  if (!marker.open(QIODevice::ReadOnly)) return false;
-  const QString name = QString::fromUtf8(marker.readAll()).trimmed();
-  marker.close();
-  if (!QFileInfo::exists(tmp) || name.isEmpty()) {
+  if (!marker.exists() && !IsSymbolicLink(marker.fileName())) return true;
+  // Only a plain marker naming one of the data files, beside a plain
+  // tmp.mdb, is one of an earlier release: anything else (a link, a path, a
+  // name of another file) was put there by someone else and is dropped
+  // without touching what it names.
+  int index = -1;
+  if (!IsSymbolicLink(marker.fileName())) {
+    if (!marker.open(QIODevice::ReadOnly)) return false;
+    index = DataFileIndex(QString::fromUtf8(marker.read(256)).trimmed(), App().MaxGroups);
+    marker.close();
+  }
+  if (index < 0 || IsSymbolicLink(tmp) || !QFileInfo(tmp).isFile()) {
     marker.remove();
     return true;
   }
-  const QString target = AddBackslash(folder) + name;
+  const QString target = AddBackslash(folder) + DataFileName(index);
   // A whole compacted file beside a copy of its data: the copy may go. With
   // a journal under the name, the data in tmp are the file's (and opening
   // the name would roll that journal into the wrong file).

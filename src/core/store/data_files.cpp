@@ -21,6 +21,12 @@ QString DataFileName(int i) {
   return QStringLiteral("lks50x") + QString::number(100 + i).right(2) + QStringLiteral(".mdb");
 }
 
+int DataFileIndex(const QString& name, int maxGroups) {
+  for (int i = 0; i <= maxGroups; ++i)
+    if (name.compare(DataFileName(i), Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
 QStringList BuildDataFilePaths(const QString& folder, int maxGroups) {
   const QString base = AddBackslash(folder);
   QStringList paths;

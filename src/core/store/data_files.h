@@ -24,6 +24,10 @@ StorePasswords& Passwords();
 
 // "lks50x" + the last two digits of 100 + i + ".mdb".
 QString DataFileName(int i);
+// i for DataFileName(i), 0 <= i <= maxGroups, in any spelling of its case
+// (a medium may hold LKS50X00.MDB); -1 for every other name. A name read
+// from a file names a data file only through here.
+int DataFileIndex(const QString& name, int maxGroups);
 // folder + DataFileName(i) for i = 0 .. maxGroups; folder gets a separator.
 QStringList BuildDataFilePaths(const QString& folder, int maxGroups);
 // App().DataFilePaths from App().DataFolder and App().MaxGroups.

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QUrl>
+#include <chrono>
 
+#include "core/shell/file_utils.h"
 #include "core/store/japanese_collation.h"
 #include "core/store/store_error.h"
 
@@ -26,8 +29,34 @@ QByteArray PasswordHash(const QByteArray& salt, const QString& password) {
 }
 
 const char* g_vfsName = nullptr;
+int g_timeLimitMs = kStatementTimeLimitMs;
+bool g_readersReadOnly = false;
+// The start of the step running on this thread (one connection steps on one
+// thread at a time, and a step never runs another one inside it).
+thread_local std::chrono::steady_clock::time_point t_stepStart = std::chrono::steady_clock::now();
+
+// Called by the engine every few thousand instructions of a step: non-zero
+// interrupts it.
+int PastTimeLimit(void*) {
+  return std::chrono::steady_clock::now() - t_stepStart > std::chrono::milliseconds(g_timeLimitMs);
+}
+
+// A path as an engine URI (for the parameters of a read-only open).
+QByteArray FileUri(const QString& path, bool immutable) {
+  QByteArray uri = "file:" + QUrl::toPercentEncoding(QFile::encodeName(path), "/");
+  if (immutable) uri += "?immutable=1";
+  return uri;
+}
 
 }  // namespace
+
+void SetStatementTimeLimit(int milliseconds) {
+  g_timeLimitMs = milliseconds > 0 ? milliseconds : kStatementTimeLimitMs;
+}
+void StartStatementClock() { t_stepStart = std::chrono::steady_clock::now(); }
+
+void SetReadersReadOnly(bool readOnly) { g_readersReadOnly = readOnly; }
+bool ReadersReadOnly() { return g_readersReadOnly; }
 
 void SetStoreVfs(const char* vfsName) { g_vfsName = vfsName; }
 const char* StoreVfs() { return g_vfsName; }
@@ -54,9 +83,11 @@ Database::~Database() {
   sqlite3_close_v2(db_);
 }
 
-std::unique_ptr<Database> Database::Open(const QString& path, int flags) {
+std::unique_ptr<Database> Database::Open(const QString& path, int flags, bool existing) {
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, g_vfsName);
+  const bool uri = flags & SQLITE_OPEN_URI;
+  const QByteArray name = uri ? FileUri(path, true) : QFile::encodeName(path);
+  const int rc = sqlite3_open_v2(name.constData(), &db, flags, g_vfsName);
   if (rc != SQLITE_OK) {
     FailSqlite(db, rc, QStringLiteral("open ") + path);
     sqlite3_close_v2(db);
@@ -64,7 +95,13 @@ std::unique_ptr<Database> Database::Open(const QString& path, int flags) {
   }
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 0);
+  sqlite3_progress_handler(db, 10000, PastTimeLimit, nullptr);
+  if (existing) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  }
   std::unique_ptr<Database> d(new Database(db, path));
+  d->readOnly_ = flags & SQLITE_OPEN_READONLY;
   if (!RegisterJapaneseCollation(db)) {
     FailStore(dberr::kGeneral, QStringLiteral("Japanese collation unavailable"));
     return nullptr;
@@ -73,12 +110,28 @@ std::unique_ptr<Database> Database::Open(const QString& path, int flags) {
   return d;
 }
 
+namespace {
+
+// An existing data file at path, and no link in its place (the engine's own
+// refusal of links also refuses a folder reached through one).
+bool IsPlainFile(const QString& path) {
+  if (path.trimmed().isEmpty() || !QFileInfo(path).isFile())
+    return FailStore(dberr::kFileNotFound, QStringLiteral("file not found: ") + path);
+  if (IsSymbolicLink(path))
+    return FailStore(dberr::kFileNotFound, QStringLiteral("a link, not a file: ") + path);
+  return true;
+}
+
+}  // namespace
+
 std::unique_ptr<Database> Database::OpenExisting(const QString& path) {
-  if (path.trimmed().isEmpty() || !QFileInfo(path).isFile()) {
-    FailStore(dberr::kFileNotFound, QStringLiteral("file not found: ") + path);
-    return nullptr;
-  }
-  return Open(path, SQLITE_OPEN_READWRITE);
+  if (!IsPlainFile(path)) return nullptr;
+  return Open(path, SQLITE_OPEN_READWRITE, true);
+}
+
+std::unique_ptr<Database> Database::OpenReadOnly(const QString& path, bool immutable) {
+  if (!IsPlainFile(path)) return nullptr;
+  return Open(path, SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0), true);
 }
 
 std::unique_ptr<Database> Database::CreateNew(const QString& path) {
@@ -86,7 +139,7 @@ std::unique_ptr<Database> Database::CreateNew(const QString& path) {
     FailStore(dberr::kGeneral, QStringLiteral("file exists: ") + path);
     return nullptr;
   }
-  return Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  return Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false);
 }
 
 bool Database::WriteFileMarks() {
@@ -111,6 +164,7 @@ bool Database::Attach(const QString& path, const QString& alias) {
 
 bool Database::Exec(const QString& sql) {
   char* message = nullptr;
+  StartStatementClock();
   const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
   sqlite3_free(message);
   return rc == SQLITE_OK || FailSqlite(db_, rc, sql);
@@ -127,6 +181,8 @@ Statement Database::Prepare(const QString& sql) {
   }
   return Statement(db_, stmt);
 }
+
+void Database::LiftTimeLimit() { sqlite3_progress_handler(db_, 0, nullptr, nullptr); }
 
 bool Database::InTransaction() const { return !sqlite3_get_autocommit(db_); }
 

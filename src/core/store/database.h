@@ -26,8 +26,16 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   // An existing file, read-write at the engine level; nullptr with the store
-  // error set when it cannot be opened. Nothing is read yet.
+  // error set when it cannot be opened. Nothing is read yet. An existing file
+  // may come from anywhere: it is opened defensively (no writes to the
+  // schema or the pages behind the engine's back, no functions or virtual
+  // tables of the schema trusted) and no statement runs past the time limit.
+  // A link in place of the file is refused (kFileNotFound), never followed.
   static std::unique_ptr<Database> OpenExisting(const QString& path);
+  // The same, read-only at the engine level: nothing is ever written, not
+  // even a journal rolled back or a WAL file merged. immutable: the file is
+  // one nobody changes while it is open (no locks, no side files looked for).
+  static std::unique_ptr<Database> OpenReadOnly(const QString& path, bool immutable = false);
   // A new, empty file; fails when something already exists at path. The
   // caller writes its tables and the file marks (WriteFileMarks).
   static std::unique_ptr<Database> CreateNew(const QString& path);
@@ -42,22 +50,29 @@ class Database {
   bool InTransaction() const;
   sqlite3* Handle() const { return db_; }
   const QString& Path() const { return path_; }
+  bool IsReadOnly() const { return readOnly_; }
 
   // The password verifier of a schema: a salted SHA-256 of the password.
   // A file without a verifier has no password and opens with any.
   bool VerifyPassword(const QString& schema, const QString& password);
   bool StorePassword(const QString& password);
 
+  // No time limit for the steps of this connection: the whole-file work of
+  // maintenance (integrity checks, compaction) on a file whose schema has
+  // been checked, run while no other PC works.
+  void LiftTimeLimit();
+
   // Switches a schema found in WAL mode back to the rollback journal.
   bool EnsureRollbackJournal(const QString& schema);
 
  private:
   Database(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
-  static std::unique_ptr<Database> Open(const QString& path, int flags);
+  static std::unique_ptr<Database> Open(const QString& path, int flags, bool existing);
   bool ConfigureSchema(const QString& schema);
 
   sqlite3* db_ = nullptr;
   QString path_;
+  bool readOnly_ = false;
 };
 
 // The table holding the password verifier in every data file.
@@ -67,6 +82,18 @@ inline constexpr const char* kPasswordTable = "SysPwd";
 // the platform's own. Tests point it at a VFS that injects I/O faults.
 void SetStoreVfs(const char* vfsName);
 const char* StoreVfs();
+
+// The longest one step of a statement may run (a query a damaged or hostile
+// file makes endless would otherwise hold the file's lock for good); it then
+// fails as interrupted. Every step starts the clock again (StartStatementClock).
+inline constexpr int kStatementTimeLimitMs = 60000;
+void SetStatementTimeLimit(int milliseconds);  // tests; 0: the default
+void StartStatementClock();
+
+// A process that only reads (the PDF mode) opens the files of every read
+// access read-only (Database::OpenReadOnly); false (the default): as usual.
+void SetReadersReadOnly(bool readOnly);
+bool ReadersReadOnly();
 
 // Flushes a closed file's content to the disk (fsync).
 bool SyncFileToDisk(const QString& path);

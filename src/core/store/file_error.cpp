@@ -1,6 +1,7 @@
 #include "core/store/file_error.h"
 
 #include "core/shell/answerer.h"
+#include "core/store/store_error.h"
 
 namespace lks {
 
@@ -33,7 +34,23 @@ QString FileErrorText(const QString& operationWord) {
          QStringLiteral("\r\r") + QStringLiteral("再試行しますか？");
 }
 
+QString ForeignObjectText(const QString& path) {
+  return QStringLiteral("＜ファイルエラーです。ご不便をおかけして申し訳ございません＞") +
+         QStringLiteral("\r\r") + QStringLiteral("「") + path + QStringLiteral("」には、") +
+         QStringLiteral("このシステムが作らない定義（トリガー、ビュー、ほかの表や索引）が"
+                        "含まれているため、開きません。") +
+         QStringLiteral("\r\r") +
+         QStringLiteral("（ほかのプログラムで変更されたか、ファイルが壊れている可能性があります。"
+                        "バックアップしてあるファイルを使用してください）");
+}
+
 bool FileErrorRetry(const QString& operationWord) {
+  // Such a file stays refused however often it is tried.
+  if (LastStoreError().number == dberr::kForeignObject) {
+    ShowInfo(QStringLiteral("ファイルエラー"), ForeignObjectText(LastStoreError().description),
+             MsgIcon::Error);
+    return false;
+  }
   return AskYesNo(QStringLiteral("ファイルエラー"), FileErrorText(operationWord),
                   MsgIcon::Question) == MsgAnswer::Yes;
 }

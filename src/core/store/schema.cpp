@@ -2,6 +2,7 @@
 
 #include "core/store/database.h"
 #include "core/store/japanese_collation.h"
+#include "core/store/store_error.h"
 
 namespace lks {
 
@@ -232,6 +233,37 @@ bool EnsureDocListIndex(Database& db, const QString& schema) {
       return false;
   }
   return db.Exec(CreateDocListIndexSql(schema));
+}
+
+namespace {
+
+bool IsOwnObject(const QString& type, const QString& name, const QString& table,
+                 const QString& sql) {
+  const bool engine = name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+  // A virtual table runs the code of its module on every read.
+  if (type == QLatin1String("table"))
+    return engine || ((FindTableDef(name) ||
+                       name.compare(QLatin1String(kPasswordTable), Qt::CaseInsensitive) == 0) &&
+                      !sql.simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive));
+  if (type == QLatin1String("index"))
+    return engine || (name.compare(DocListIndexDef().name, Qt::CaseInsensitive) == 0 &&
+                      table.compare(TblDocDef().name, Qt::CaseInsensitive) == 0);
+  return false;
+}
+
+}  // namespace
+
+bool CheckSchemaObjects(Database& db, const QString& schema) {
+  Statement st = db.Prepare(QStringLiteral("SELECT type, name, tbl_name, sql FROM ") +
+                            QuoteName(schema) + QStringLiteral(".sqlite_master"));
+  if (!st.IsValid()) return false;
+  while (st.Next()) {
+    const QString type = st.ColumnText(0);
+    const QString name = st.ColumnText(1);
+    if (!IsOwnObject(type, name, st.ColumnText(2), st.ColumnText(3)))
+      return FailStore(dberr::kForeignObject, db.Path());  // the box names the file
+  }
+  return !st.HasFailed();
 }
 
 }  // namespace lks

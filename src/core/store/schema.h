@@ -74,4 +74,12 @@ QString CreateDocListIndexSql(const QString& schema);
 // write transaction. False (store error set) on failure.
 bool EnsureDocListIndex(Database& db, const QString& schema);
 
+// Every object of the schema is one this system makes: the tables of the
+// data files and the password table, their key indexes, TblDoc's list index
+// (in any of its shapes, or none) and the engine's own sqlite_ tables and
+// indexes. A trigger, a view or any other table or index (which would run
+// or be read inside the program's own statements, under its locks) fails
+// with dberr::kForeignObject naming it.
+bool CheckSchemaObjects(Database& db, const QString& schema);
+
 }  // namespace lks

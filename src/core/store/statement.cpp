@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "core/store/database.h"
 #include "core/store/store_error.h"
 
 namespace lks {
@@ -139,6 +140,7 @@ bool Statement::BindAll(const QVariantList& values) {
 }
 
 bool Statement::Next() {
+  StartStatementClock();
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;

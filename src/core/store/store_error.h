@@ -26,6 +26,7 @@ inline constexpr int kFieldTooSmall = 3163;       // text longer than its field
 inline constexpr int kItemNotFound = 3265;        // no field of that name or position
 inline constexpr int kUnsupported = 3251;         // operation not supported by this recordset
 inline constexpr int kUnrecognizedFormat = 3343;  // not a database of this system
+inline constexpr int kForeignObject = 3344;  // a trigger, view or table this system never makes
 inline constexpr int kNumericOverflow = 3349;
 inline constexpr int kTypeMismatch = 3421;
 inline constexpr int kNoSuchIndex = 3800;

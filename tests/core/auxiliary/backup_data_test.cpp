@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdlib>
 
 #include "backup_fixture.h"
@@ -60,6 +61,15 @@ class BackupDataTest : public ::testing::Test {
     QStringList t;
     for (const MessageBoxSpec& b : answers_.boxes) t << b.text;
     return t;
+  }
+  // Every file of a folder with its bytes.
+  static QMap<QString, QByteArray> FolderBytes(const QString& folder) {
+    QMap<QString, QByteArray> bytes;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+      QFile f(AddBackslash(folder) + name);
+      bytes.insert(name, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
+    }
+    return bytes;
   }
   QStringList Leftovers(const QString& folder) const {
     return QDir(folder).entryList({"~*"}, QDir::AllEntries | QDir::Hidden);
@@ -206,12 +216,7 @@ TEST_F(BackupDataTest, RestoreFromASetWithOneDamagedFileRefusesAndChangesNothing
   const QString damaged = media_.File("lks50x02.mdb");
   ASSERT_TRUE(QFile::copy(damaged, other_.File("whole.mdb")));
   const auto before = SetContent(data_.Path());
-  QMap<QString, QByteArray> bytesBefore;
-  for (const QString& name : QDir(data_.Path()).entryList(QDir::Files)) {
-    QFile f(data_.File(name));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    bytesBefore.insert(name, f.readAll());
-  }
+  const QMap<QString, QByteArray> bytesBefore = FolderBytes(data_.Path());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     QFile::remove(damaged);
@@ -228,11 +233,7 @@ TEST_F(BackupDataTest, RestoreFromASetWithOneDamagedFileRefusesAndChangesNothing
     EXPECT_EQ(texts[5], "ユーザ様による中断かエラーのため、リストア（復元）を完了できませんでした。");
     EXPECT_EQ(answers_.boxes[5].icon, MsgIcon::Warning);
     EXPECT_EQ(SetContent(data_.Path()), before);
-    for (auto it = bytesBefore.cbegin(); it != bytesBefore.cend(); ++it) {
-      QFile f(data_.File(it.key()));
-      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-      EXPECT_EQ(f.readAll(), it.value()) << it.key().toStdString();
-    }
+    EXPECT_EQ(FolderBytes(data_.Path()), bytesBefore);
     EXPECT_EQ(Leftovers(data_.Path()), QStringList());
     while (answers_.PendingAnswers() > 0) answers_.Message({});
   }
@@ -279,6 +280,17 @@ class SmallMedium {
   bool mounted_ = false;
 };
 
+// The size of the files of a set.
+qint64 SetSize(const QString& folder) {
+  qint64 size = 0;
+  for (const QString& name : BackupSetNames(folder)) size += QFileInfo(AddBackslash(folder) + name).size();
+  return size;
+}
+
+QString Megabytes(qint64 bytes) { return QString::number(bytes / 1048576.0, 'f', 1) + "MB"; }
+
+// A medium too small for the set is told before anything is copied, with
+// the room the copies need.
 TEST_F(BackupDataTest, ADiskFullDuringBackupIsToldAndLeavesTheEarlierBackupAsItWas) {
   ASSERT_TRUE(MakeDataSet(data_.Path(), 1, 2, 60, 30));
   SmallMedium medium(media_.Path(), 200);
@@ -288,7 +300,9 @@ TEST_F(BackupDataTest, ADiskFullDuringBackupIsToldAndLeavesTheEarlierBackupAsItW
   BackupData(BackupMode::Backup);
   const QStringList texts = Texts();
   ASSERT_EQ(texts.size(), 5);
-  EXPECT_TRUE(texts[3].endsWith("をバックアップできませんでした。\rディスクの空き容量が不足しています。"))
+  EXPECT_TRUE(texts[3].startsWith("「" + media_.Path() +
+                                  "」フォルダのディスクの空き容量が不足しています。\r\r必要な空き容量：" +
+                                  Megabytes(SetSize(data_.Path())) + "\r現在の空き容量："))
       << texts[3].toStdString();
   EXPECT_EQ(answers_.boxes[3].icon, MsgIcon::Error);
   EXPECT_EQ(texts[4], "ユーザ様による中断かエラーのため、バックアップを完了できませんでした。");
@@ -487,6 +501,162 @@ TEST_F(BackupDataTest, AJournalThatCannotBeFinishedStopsTheStartWithItsBox) {
   EXPECT_EQ(answers_.Last().icon, MsgIcon::Error);
   EXPECT_TRUE(answers_.Last().text.startsWith(
       "前回のリストア（復元）が中断されたままになっていますが、完了できませんでした。"));
+}
+
+TEST_F(BackupDataTest, ATooSmallDataVolumeIsToldBeforeTheRestoreCopiesAnything) {
+  SmallMedium volume(data_.Path(), 1024);
+  if (!volume.Mounted()) GTEST_SKIP() << "no right to mount a small file system here";
+  ASSERT_TRUE(MakeDataSet(data_.Path(), 1, 1, 2, 2));
+  ASSERT_TRUE(MakeDataSet(media_.Path(), 5000, 2, 120, 30));
+  const auto before = SetContent(data_.Path());
+  AnswerRestore(media_.Path());
+  BackupData(BackupMode::Restore);
+  const QStringList texts = Texts();
+  ASSERT_EQ(texts.size(), 6);
+  EXPECT_EQ(answers_.boxes[4].icon, MsgIcon::Error);
+  EXPECT_TRUE(texts[4].startsWith("「" + data_.Path() +
+                                  "」フォルダのディスクの空き容量が不足しています。\r\r必要な空き容量：" +
+                                  Megabytes(SetSize(media_.Path())) + "\r現在の空き容量："))
+      << texts[4].toStdString();
+  EXPECT_TRUE(texts[4].endsWith("現在のデータは変更されていません。"));
+  EXPECT_EQ(texts[5], "ユーザ様による中断かエラーのため、リストア（復元）を完了できませんでした。");
+  EXPECT_EQ(SetContent(data_.Path()), before);
+  EXPECT_EQ(Leftovers(data_.Path()), QStringList());
+}
+
+// A medium written on another system may spell the names in capitals: they
+// are the same files, and they replace the data files of their names.
+TEST_F(BackupDataTest, ASetSpelledInCapitalsReplacesTheDataFilesOfItsNames) {
+  ASSERT_TRUE(MakeDataSet(data_.Path(), 1));
+  ASSERT_TRUE(MakeDataSet(media_.Path(), 5000));
+  const auto expected = SetContent(media_.Path());
+  ASSERT_NE(SetContent(data_.Path()), expected);
+  for (const QString& name : BackupSetNames(media_.Path()))
+    ASSERT_TRUE(QFile::rename(media_.File(name), media_.File(name.toUpper())));
+  AnswerRestore(media_.Path());
+  BackupData(BackupMode::Restore);
+  EXPECT_EQ(answers_.Last().text, "リストア（復元）を終了しました。");
+  EXPECT_EQ(SetContent(data_.Path()), expected);
+  EXPECT_EQ(QDir(data_.Path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"lks50x.dt1", "lks50x.dt2", "lks50x00.mdb", "lks50x01.mdb", "lks50x02.mdb"}));
+}
+
+// Runs sql on a file as another program would.
+bool RunRaw(const QString& path, const QString& sql) {
+  sqlite3* db = nullptr;
+  const bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
+                                  nullptr) == SQLITE_OK &&
+                  sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close_v2(db);
+  return ok;
+}
+
+// Before a restore counts, every file of the set must be one the program
+// opens as it is; a set with anything else is refused whole, and the data
+// folder keeps every byte.
+TEST_F(BackupDataTest, ASetWithAFileTheProgramWouldNotOpenIsRefusedAndChangesNothing) {
+  const QString foreignText =
+      "データファイルに、このシステムが作らない定義（トリガー、ビュー、ほかの表や索引）が含まれています。";
+  const struct {
+    const char* what;
+    std::function<bool(const QString& set, const QString& elsewhere)> change;
+    QString said;
+  } cases[] = {
+      {"the common file without a table",
+       [](const QString& set, const QString&) { return RunRaw(set + "lks50x00.mdb", "DROP TABLE TblPrs"); },
+       "「lks50x00.mdb」をリストア（復元）できませんでした。\rファイルが壊れているか、データファイルではありません。"},
+      {"a trigger in a group file",
+       [](const QString& set, const QString&) {
+         return RunRaw(set + "lks50x02.mdb",
+                       "CREATE TRIGGER t BEFORE UPDATE ON TblDoc BEGIN SELECT 1; END");
+       },
+       "「lks50x02.mdb」をリストア（復元）できませんでした。\r" + foreignText},
+      {"a settings file that is no whole record",
+       [](const QString& set, const QString&) { return WriteBytes(set + "lks50x.dt1", "short"); },
+       "「lks50x.dt1」をリストア（復元）できませんでした。\r設定ファイルの大きさが正しくありません。"},
+      {"a text file beside the set",
+       [](const QString& set, const QString&) { return WriteBytes(set + "lks50xZZ.txt", "x"); },
+       "のデータではないファイルがあります。\rlks50xZZ.txt\r\r"},
+      {"a file of a group that does not exist",
+       [](const QString& set, const QString&) {
+         return QFile::copy(set + "lks50x01.mdb", set + "lks50x99.mdb");
+       },
+       "のデータではないファイルがあります。\rlks50x99.mdb\r\r"},
+      {"a file in two spellings",
+       [](const QString& set, const QString&) {
+         return QFile::copy(set + "lks50x01.mdb", set + "LKS50X01.MDB");
+       },
+       "のデータではないファイルがあります。\rLKS50X01.MDB\r\r"},
+      {"the settings file a link to a file elsewhere",
+       [](const QString& set, const QString& elsewhere) {
+         return WriteBytes(elsewhere + "hostname", QByteArray(kInitialSettingsBytes, 'h')) &&
+                QFile::remove(set + "lks50x.dt1") &&
+                QFile::link(elsewhere + "hostname", set + "lks50x.dt1");
+       },
+       "」フォルダの次のファイルはリンク（シンボリックリンク）のため、リストア（復元）できません。\r"
+       "lks50x.dt1"},
+  };
+  ASSERT_TRUE(MakeDataSet(data_.Path(), 1));
+  ASSERT_TRUE(MakeDataSet(other_.Path(), 5000));
+  const auto before = SetContent(data_.Path());
+  const QMap<QString, QByteArray> bytesBefore = FolderBytes(data_.Path());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder set, elsewhere;
+    for (const QString& name : BackupSetNames(other_.Path()))
+      ASSERT_TRUE(QFile::copy(other_.File(name), set.File(name)));
+    ASSERT_TRUE(c.change(set.Path(), elsewhere.Path()));
+    answers_.boxes.clear();
+    AnswerRestore(set.Path());
+    BackupData(BackupMode::Restore);
+    const QStringList texts = Texts();
+    ASSERT_GE(texts.size(), 5);
+    const QString& said = texts[texts.size() - 2];
+    EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
+    EXPECT_TRUE(said.endsWith("現在のデータは変更されていません。")) << said.toStdString();
+    EXPECT_EQ(answers_.boxes[texts.size() - 2].icon, MsgIcon::Error);
+    EXPECT_EQ(texts.last(), "ユーザ様による中断かエラーのため、リストア（復元）を完了できませんでした。");
+    EXPECT_EQ(SetContent(data_.Path()), before);
+    EXPECT_EQ(FolderBytes(data_.Path()), bytesBefore);
+    EXPECT_EQ(Leftovers(data_.Path()), QStringList());
+    while (answers_.PendingAnswers() > 0) answers_.Message({});
+  }
+}
+
+// A medium may hold part of a set: a file of the data folder that the set
+// lacks stays as it is, which the user decides, told its name.
+TEST_F(BackupDataTest, ASetWithoutAGroupFileOfTheDataFolderAsksNamingIt) {
+  ASSERT_TRUE(MakeDataSet(data_.Path(), 1, 3));
+  ASSERT_TRUE(MakeDataSet(media_.Path(), 5000, 3));
+  ASSERT_TRUE(QFile::remove(media_.File("lks50x02.mdb")));
+  const auto before = SetContent(data_.Path());
+  const QString question = "「" + media_.Path() +
+                           "」フォルダには、次のファイルがありません。\rlks50x02.mdb\r\r"
+                           "これらのファイルは、現在のデータのまま残ります。\r"
+                           "リストア（復元）を続けますか？";
+  // No: nothing changes.
+  for (MsgAnswer a : {MsgAnswer::Ok, MsgAnswer::Yes}) answers_.Answer(a);
+  answers_.AnswerFolder(media_.Path());
+  for (MsgAnswer a : {MsgAnswer::Yes, MsgAnswer::No}) answers_.Answer(a);
+  BackupData(BackupMode::Restore);
+  ASSERT_EQ(Texts().size(), 5);
+  EXPECT_EQ(Texts()[3], question);
+  EXPECT_EQ(answers_.boxes[3].defaultAnswer, MsgAnswer::No);
+  EXPECT_EQ(Texts()[4], "ユーザ様による中断かエラーのため、リストア（復元）を完了できませんでした。");
+  EXPECT_EQ(SetContent(data_.Path()), before);
+
+  // Yes: the set is restored, group 2 stays as it was.
+  answers_.boxes.clear();
+  for (MsgAnswer a : {MsgAnswer::Ok, MsgAnswer::Yes}) answers_.Answer(a);
+  answers_.AnswerFolder(media_.Path());
+  for (MsgAnswer a : {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::No}) answers_.Answer(a);
+  BackupData(BackupMode::Restore);
+  ASSERT_EQ(Texts().size(), 7);
+  EXPECT_EQ(Texts()[3], question);
+  EXPECT_EQ(Texts().last(), "リストア（復元）を終了しました。");
+  auto expected = SetContent(media_.Path());
+  expected.insert("lks50x02.mdb", before.value("lks50x02.mdb"));
+  EXPECT_EQ(SetContent(data_.Path()), expected);
 }
 
 }  // namespace

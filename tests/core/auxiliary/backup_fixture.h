@@ -10,6 +10,7 @@
 #include <QMap>
 
 #include "core/auxiliary/backup_files.h"
+#include "core/masters/initial_settings.h"
 #include "core/shell/file_utils.h"
 #include "core/store/data_files.h"
 #include "core/store/store_fixtures.h"
@@ -81,7 +82,8 @@ inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
 
 // A data set in folder: CommonDb, groups 1 .. groups with docs documents of
 // rows detail rows each (their numbers start at firstDoc), lks50x.dt1 with
-// a text of its own and the screen settings lks50x.dt2.
+// a text of its own at the start of a whole record and the screen settings
+// lks50x.dt2.
 inline bool MakeDataSet(const QString& folder, int firstDoc, int groups = 2, int docs = 12,
                         int rows = 5) {
   const QString dir = AddBackslash(folder);
@@ -94,7 +96,8 @@ inline bool MakeDataSet(const QString& folder, int firstDoc, int groups = 2, int
       return false;
   }
   return WriteBytes(dir + QStringLiteral("lks50x.dt1"),
-                    QStringLiteral("初期設定 %1").arg(firstDoc).toUtf8()) &&
+                    QStringLiteral("初期設定 %1").arg(firstDoc).toUtf8().leftJustified(
+                        kInitialSettingsBytes, '\0')) &&
          WriteBytes(dir + QStringLiteral("lks50x.dt2"),
                     QStringLiteral("画面設定 %1").arg(firstDoc).toUtf8());
 }

@@ -2,6 +2,9 @@
 // addresses of a code, the codes of an address, and the search text.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <QDir>
 #include <QFile>
 
 #include "core/auxiliary/postal_codes.h"
@@ -170,6 +173,29 @@ TEST_F(PostalFileTest, TheFileKeepsThePostalPassword) {
                         false, handle));
   EXPECT_EQ(handle.recordset->RecordCount(), PostalFixtureEntries().size());
   CloseTable(handle, CloseMode::Leave);
+}
+
+// A look-up only reads: the file keeps every byte, its journal mode (WAL
+// here, as another tool may have left it) included, and gains no side file.
+TEST_F(PostalFileTest, ALookUpLeavesTheFileAsItIs) {
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path_).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  auto bytes = [this] {
+    QFile f(path_);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray before = bytes();
+  ASSERT_EQ(before.at(18), 2) << "the file is in WAL mode";
+  const QStringList files = QDir(folder_.Path()).entryList(QDir::Files | QDir::Hidden);
+  EXPECT_EQ(QueryAddresses(true, path_, QStringLiteral("1000001")).entries,
+            QStringList{"東京都千代田区千代田"});
+  EXPECT_EQ(QueryZipCodes(false, path_, QStringLiteral("千代田区"), QStringLiteral("：")).count, 3);
+  EXPECT_EQ(bytes(), before);
+  EXPECT_EQ(QDir(folder_.Path()).entryList(QDir::Files | QDir::Hidden), files);
 }
 
 TEST(PostalRealFileTest, TheRealDataGiveAddressesAndCodes) {

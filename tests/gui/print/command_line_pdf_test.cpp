@@ -4,6 +4,8 @@
 // files as they were.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include "test_paths.h"
 
 #include <QCryptographicHash>
@@ -148,6 +150,28 @@ TEST_F(CommandLinePdfTest, AllDocumentsOfAGroupEqualTheirPdfOutputOfThePreview) 
     EXPECT_EQ(text, PdfText(PreviewPdf(keys[i], 4))) << names[i].toStdString();
   }
   ExpectDataUntouched();
+}
+
+// The mode only reads: a data file found in WAL mode (another tool may
+// leave one so) keeps its mode and every byte.
+TEST_F(CommandLinePdfTest, AFileInWalModeIsReadAsItIs) {
+  const QString group = App().DataFilePaths[2];
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(group).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const QByteArray before = Hash(group);
+  const ProcessResult r = Run(Base() + QStringList{QStringLiteral("--all"), QStringLiteral("--type"),
+                                                   QStringLiteral("1"), QStringLiteral("--out"), out.Path()});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(QDir(out.Path()).entryList(QDir::Files).size(), 3);
+  EXPECT_EQ(Hash(group), before);
+  QFile f(group);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.read(20).at(18), 2) << "still in WAL mode";
+  EXPECT_EQ(Hash(App().DataFilePaths[0]), hashes[0]);
 }
 
 TEST_F(CommandLinePdfTest, ChosenKeysOnly) {
