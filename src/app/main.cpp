@@ -5,8 +5,8 @@
 
 #include "core/print/batch_pdf.h"
 #include "core/shell/startup.h"
+#include "gui/shell/app_setup.h"
 #include "gui/shell/gui_shell.h"
-#include "gui/shell/japanese_ui.h"
 #include "gui/shell/window_log.h"
 
 namespace {
@@ -17,17 +17,12 @@ bool HasArgument(int argc, char** argv, const char* name) {
   return false;
 }
 
-void SetNames() {
-  QCoreApplication::setOrganizationName(QStringLiteral("lks50"));
-  QCoreApplication::setApplicationName(QStringLiteral("lks50"));
-}
-
 // PDFs without any window: needs no display, takes no instance lock and
 // only reads the data files.
 int RunCommandLinePdf(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  SetNames();
+  lks::gui::SetApplicationNames();
   QTextStream out(stdout);
   QTextStream err(stderr);
   lks::BatchPdfOptions options;
@@ -49,8 +44,7 @@ int main(int argc, char** argv) {
   if (HasArgument(argc, argv, "--pdf")) return RunCommandLinePdf(argc, argv);
 
   QApplication app(argc, argv);
-  SetNames();
-  lks::gui::SetUpJapaneseUi(app);
+  lks::gui::SetUpApplication(app);
   lks::gui::StartWindowLogFromEnvironment();
 
   lks::gui::GuiShell shell;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QFileInfo>
 #include <csignal>
 #include <cstring>
 
@@ -63,6 +64,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
   auto* ours = reinterpret_cast<FaultFile*>(file);
   ours->real = reinterpret_cast<sqlite3_file*>(ours + 1);
   ours->mainDb = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+  if (ours->mainDb && name) FaultVfs::CountOpen(name);
   const int rc = Real()->xOpen(Real(), name, ours->real, flags, outFlags);
   // Version 1 methods: rollback journals only, no shared memory, no mapping.
   ours->base.pMethods = ours->real->pMethods ? &g_methods : nullptr;
@@ -155,6 +157,18 @@ void FaultVfs::Arm(int n, Mode mode) {
 
 void FaultVfs::CountRead(qint64 bytes) {
   if (FaultVfs* v = g_active) v->readBytes_ += bytes;
+}
+
+void FaultVfs::CountOpen(const char* path) {
+  FaultVfs* v = g_active;
+  if (!v) return;
+  const QMutexLocker lock(&v->openedLock_);
+  v->opened_ << QFileInfo(QString::fromUtf8(path)).fileName();
+}
+
+int FaultVfs::Opens(const QString& fileName) const {
+  const QMutexLocker lock(&openedLock_);
+  return int(opened_.count(fileName));
 }
 
 bool FaultVfs::NextOperationFails() {

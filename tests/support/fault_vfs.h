@@ -1,6 +1,6 @@
 #pragma once
-// An SQLite VFS over the platform's own that counts the bytes read from the
-// database files themselves (not their journals), and counts the writes,
+// An SQLite VFS over the platform's own that counts the openings of the
+// database files and the bytes read from them (not their journals), and counts the writes,
 // syncs and truncations of every file it opens (database, journal,
 // super-journal) and can fail the n-th of them the way a full or failing
 // disk does: a write reports SQLITE_FULL, a sync SQLITE_IOERR_FSYNC, a
@@ -9,6 +9,8 @@
 //
 // While a FaultVfs object lives, the store opens every data file through it
 // (SetStoreVfs); afterwards the store is back on the default VFS.
+#include <QMutex>
+#include <QStringList>
 #include <QtGlobal>
 #include <atomic>
 
@@ -39,9 +41,14 @@ class FaultVfs {
   qint64 ReadBytes() const { return readBytes_.load(); }
   void ResetReadBytes() { readBytes_ = 0; }
 
+  // How often the database file of that name (without its folder) was
+  // opened since this object was made.
+  int Opens(const QString& fileName) const;
+
   // Called by the file methods: true when this operation must fail.
   static bool NextOperationFails();
   static void CountRead(qint64 bytes);
+  static void CountOpen(const char* path);
 
  private:
   std::atomic<int> count_{0};
@@ -49,6 +56,8 @@ class FaultVfs {
   std::atomic<bool> fired_{false};
   std::atomic<qint64> readBytes_{0};
   Mode mode_ = Mode::FailOnce;
+  mutable QMutex openedLock_;
+  QStringList opened_;  // file names of the database files opened
 };
 
 }  // namespace lks::test

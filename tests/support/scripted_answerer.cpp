@@ -4,6 +4,7 @@ namespace lks::test {
 
 MsgAnswer ScriptedAnswerer::Message(const MessageBoxSpec& box) {
   boxes.append(box);
+  if (whileShown) whileShown(box);
   if (!answers_.isEmpty()) return answers_.dequeue();
   switch (box.buttons) {
     case MsgButtons::Ok: return MsgAnswer::Ok;

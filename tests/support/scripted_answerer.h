@@ -4,6 +4,7 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <functional>
 
 #include "core/shell/answerer.h"
 
@@ -35,6 +36,10 @@ class ScriptedAnswerer final : public Answerer {
   QStringList dialogTitles;          // folder and file dialogs shown
   QList<FileDialogSpec> fileDialogs;  // file dialogs shown
   QList<QColor> colorPresets;        // colour dialogs shown, by their preset
+
+  // Runs while each message box is shown (after it is recorded), as what
+  // happens elsewhere meanwhile.
+  std::function<void(const MessageBoxSpec&)> whileShown;
 
   const MessageBoxSpec& Last() const { return boxes.last(); }
   int PendingAnswers() const { return int(answers_.size()); }

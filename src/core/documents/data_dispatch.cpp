@@ -9,6 +9,7 @@
 #include "core/files/groups_table.h"
 #include "core/masters/apply_defaults.h"
 #include "core/masters/categories_table.h"
+#include "core/masters/common_tables.h"
 #include "core/masters/default_masters.h"
 #include "core/masters/master_lists.h"
 #include "core/masters/settings_files.h"
@@ -17,6 +18,7 @@
 #include "core/print/print_settings_table.h"
 #include "core/shell/shell_hooks.h"
 #include "core/store/file_error.h"
+#include "core/store/store_error.h"
 
 namespace lks {
 
@@ -59,9 +61,19 @@ DataProcedure Sequence(const Registry& registry, const QStringList& kinds) {
 bool Dispatch(const Registry& registry, const QString& kind, const QString& word) {
   if (!registry.contains(kind)) return false;
   for (;;) {
+    ClearStoreError();
     if (RunOnce(registry, kind)) return true;
+    // The user chose not to go on: there is no file error to ask about.
+    if (LastStoreError().number == dberr::kCancelled) return false;
     if (!FileErrorRetry(word)) return false;
   }
+}
+
+// The records of CommonDb that "grp", "cop", "ctg" and "prs" read, in one
+// opening of the file: it is read at every start and every refresh.
+bool ReadCommonFile() {
+  return ReadCommonDb(QList<CommonTableMapping>{GroupNamesMapping(), CompanyStylesMapping(),
+                                                CategoryNamesMapping(), PrintSettingsReadMapping()});
 }
 
 }  // namespace
@@ -103,7 +115,7 @@ void RegisterStoredDataKinds() {
   }
   RegisterSaver(QStringLiteral("mas+"), WriteMasterEntryAtTop);
   const QStringList commonDb = {"grp", "cop", "ctg", "prs"};
-  RegisterLoader(QStringLiteral("db1"), Sequence(Loaders(), commonDb));
+  RegisterLoader(QStringLiteral("db1"), ReadCommonFile);
   RegisterSaver(QStringLiteral("db1"), Sequence(Savers(), commonDb));
   RegisterSaver(QStringLiteral("ini"), Sequence(Savers(), {"dt1", "dt2", "grp", "cop", "ctg"}));
 }

@@ -11,7 +11,8 @@
 //   "ctg"          TblCtg <-> App().CategoryNames
 //   "prs"          TblPrs <-> CurrentPrintSettings()
 //   "mas"          TblMas <-> Master() (the list of its kind and category)
-//   "db1"          "grp", "cop", "ctg", "prs" in turn (load and save)
+//   "db1"          load: the records of "grp", "cop", "ctg" and "prs" in one
+//                  opening of CommonDb; save: those four kinds in turn
 //   "ini"          save only: "dt1", "dt2", "grp", "cop", "ctg" in turn
 // The sequences stop at the first failure; a retry runs the whole sequence
 // again. The document kinds ("aas", "aax", "doc") come from their own

@@ -36,28 +36,34 @@ QString SortField(int key) {
 constexpr std::array<const char*, 8> kLineFields = {"qAnken", "qOboe1", "qOboe2", "lRsl",
                                                     "qNbr",   "qNme1",  "qNme2",  "qNme3"};
 
+// One row of the list as read from the file: the stored or composed list
+// line, or, for a line that cannot be split as it was written, its columns.
+struct ListRow {
+  QString key;
+  QString text;
+  QStringList columns;  // columns 1..14 when the line was rebuilt
+};
+
 // A list line as written is fourteen columns each followed by TAB, then the
 // key, on one line. One written before cells were kept to one line may hold
 // a typed TAB or CR LF in a column, which would move the columns after it;
 // such a line is rebuilt: columns 1..8 from the record's fields, read by its
 // key, 9..14 (made by the program, never typed) counted from the line's end.
 // False on a read error.
-bool WriteListRow(Database& db, const QString& key, Sheet& list, int row, const QString& text) {
+bool RebuildLineIfNeeded(Database& db, ListRow& row) {
+  const QString& text = row.text;
   const bool asWritten = text.count(QLatin1Char('\t')) <= list_col::kLastShown &&
                          !text.contains(QLatin1String("\r\n"));
-  if (asWritten) {
-    WriteClip(list, 1, list_col::kLastShown, row, row, 0, text);
-    return true;
-  }
+  if (asWritten) return true;
   QString sql = QStringLiteral("SELECT ");
   for (const char* field : kLineFields)
     sql += QLatin1Char('[') + QLatin1String(field) + QStringLiteral("],");
   sql.chop(1);
   sql += QStringLiteral(" FROM TblDoc WHERE [qIdu]=?;");
-  const std::unique_ptr<QueryRecordset> fields = QueryRecordset::Open(db, sql, {key});
+  const std::unique_ptr<QueryRecordset> fields = QueryRecordset::Open(db, sql, {row.key});
   if (!fields || !fields->HasCurrent()) return false;
   Recordset& rs = *fields;
-  QStringList columns;
+  QStringList& columns = row.columns;
   for (const char* field : kLineFields) {
     if (QLatin1String(field) == QLatin1String("lRsl")) {
       qint64 result = 0;
@@ -73,10 +79,18 @@ bool WriteListRow(Database& db, const QString& key, Sheet& list, int row, const 
   constexpr int kMadeColumns = list_col::kLastShown - list_col::kName3;  // 9..14
   for (int j = kMadeColumns; j >= 1; --j)
     columns << (parts.size() > j ? parts.at(parts.size() - 1 - j) : QString());
-  WriteClip(list, 1, list_col::kLastShown, row, row, 0, QString());
-  for (int col = 1; col <= list_col::kLastShown; ++col)
-    SetCellText(list, col, row, columns.at(col - 1));
   return true;
+}
+
+void WriteListRow(Sheet& list, int i, const ListRow& row) {
+  if (row.columns.isEmpty()) {
+    WriteClip(list, 1, list_col::kLastShown, i, i, 0, row.text);
+  } else {
+    WriteClip(list, 1, list_col::kLastShown, i, i, 0, QString());
+    for (int col = 1; col <= list_col::kLastShown; ++col)
+      SetCellText(list, col, i, row.columns.at(col - 1));
+  }
+  SetCellText(list, list_col::kKey, i, row.key);
 }
 
 // The stored list line of the record with the key; false on a read error.
@@ -118,27 +132,22 @@ bool ComposeListText(Recordset& rs, QString& text, bool& failed) {
   return true;
 }
 
-// Reads the records into the list sheet; the number of rows written, or -1 on
-// a read error.
-int ReadRows(Database& db, Recordset& rs, Sheet& list) {
+// Reads the rows of the list, at most MaxDocsPerGroup of them, while the
+// file is open; nothing is shown meanwhile, so that the file is held no
+// longer than the reading takes. False on a read error.
+bool ReadRows(Database& db, Recordset& rs, QList<ListRow>& rows) {
   const int limit = App().MaxDocsPerGroup;
-  int i = 0;
-  for (bool more = rs.MoveFirst() && rs.HasCurrent(); more && i < limit;
+  for (bool more = rs.MoveFirst() && rs.HasCurrent(); more && rows.size() < limit;
        more = rs.MoveNext() && rs.HasCurrent()) {
-    ++i;
-    CurrentFeedback().Progress(ProgressStep::Advance, 1);
-    QString key;
-    if (!IsReadOk(rs.Read(QStringLiteral("qIdu"), key))) return -1;
-    QString text;
+    ListRow row;
+    if (!IsReadOk(rs.Read(QStringLiteral("qIdu"), row.key))) return false;
     bool failed = false;
-    if (ComposeListText(rs, text, failed)) {
-      WriteClip(list, 1, list_col::kLastShown, i, i, 0, text);
-    } else if (failed || !ReadStoredLine(db, key, text) || !WriteListRow(db, key, list, i, text)) {
-      return -1;
-    }
-    SetCellText(list, list_col::kKey, i, key);
+    if (!ComposeListText(rs, row.text, failed) &&
+        (failed || !ReadStoredLine(db, row.key, row.text) || !RebuildLineIfNeeded(db, row)))
+      return false;
+    rows.append(std::move(row));
   }
-  return i;
+  return true;
 }
 
 }  // namespace
@@ -167,28 +176,32 @@ QString ListQuerySql() {
 bool LoadDocList() {
   const QString sql = ListQuerySql();
   Sheet& list = Docs().List();
+  QList<ListRow> rows;
+  int records = 0;
   DbHandle h;
   bool ok = OpenQuery(CurrentGroupDbPath(), Passwords().dataFiles, sql, OpenMode::ReadShared,
                       false, h);
-  int count = 0;
-  if (ok && h.recordset->MoveLast() && h.recordset->HasCurrent())
-    count = int(h.recordset->RecordCount());
-  CurrentFeedback().Progress(ProgressStep::Start, count);
+  if (ok) {
+    records = int(h.recordset->RecordCount());
+    ok = ReadRows(*h.database, *h.recordset, rows);
+  }
+  // The file is let go before anything is shown: another PC may be waiting
+  // to save into it.
+  CloseTable(h, CloseMode::Leave);
+  if (!ok) rows.clear();
+  const int count = int(rows.size());
+  CurrentFeedback().Progress(ProgressStep::Start, records);
   list.SuspendRepaint();
   list.SetMaxRows(0);
-  list.SetMaxRows(App().MaxDocsPerGroup);
-  int rows = 0;
-  if (ok) {
-    rows = ReadRows(*h.database, *h.recordset, list);
-    ok = rows >= 0;
+  list.SetMaxRows(count);
+  for (int i = 1; i <= count; ++i) {
+    WriteListRow(list, i, rows.at(i - 1));
+    CurrentFeedback().Progress(ProgressStep::Advance, 1);
   }
-  CloseTable(h, CloseMode::Leave);
-  if (!ok) rows = 0;
-  list.SetMaxRows(rows);
-  if (rows > 0) ActivateCell(list, 1, rows);
+  if (count > 0) ActivateCell(list, 1, count);
   list.ResumeRepaint();
-  if (rows > 0) Host().SetListSheetVisible(true);
-  ShowListPosition(rows);
+  if (count > 0) Host().SetListSheetVisible(true);
+  ShowListPosition(count);
   CurrentFeedback().Progress(ProgressStep::End, 0);
   return ok;
 }

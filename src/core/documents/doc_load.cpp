@@ -124,6 +124,9 @@ bool LoadDocIntoSheets() {
     FillDetailAndRemarks(in, docs);
     ok = in.ok();
   }
+  // Read in the same transaction as the fields, so that it is the version
+  // the sheets now hold.
+  docs.Stored() = {key, ok ? StoredDocDigest(*h.database, key) : QByteArray()};
   CloseTable(h, CloseMode::Leave);
   App().EventsEnabled = true;
   return ok;

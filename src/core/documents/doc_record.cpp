@@ -1,5 +1,9 @@
 #include "core/documents/doc_record.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QIODevice>
+
 #include "core/calc/decimal_text.h"
 #include "core/documents/doc_extra.h"
 #include "core/documents/sheet_layout.h"
@@ -11,6 +15,7 @@
 #include "core/store/access.h"
 #include "core/store/data_files.h"
 #include "core/store/file_error.h"
+#include "core/store/query_recordset.h"
 
 namespace lks {
 
@@ -116,6 +121,22 @@ QStringList DetailClipFields() {
                         "GenTnk", "GenKin", "AraTnk", "AraKin", "AraRit"})
     fields << QStringLiteral("qClpAam") + QLatin1String(k);
   return fields;
+}
+
+QByteArray StoredDocDigest(Database& db, const QString& key) {
+  const std::unique_ptr<QueryRecordset> record =
+      QueryRecordset::Open(db, QStringLiteral("SELECT * FROM TblDoc WHERE [qIdu]=?;"), {key});
+  if (!record || !record->HasCurrent()) return {};
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  QByteArray fields;
+  QDataStream out(&fields, QIODevice::WriteOnly);
+  for (int i = 0; i < record->FieldCount(); ++i) {
+    QVariant value;
+    if (!record->Fetch(i, value)) return {};
+    out << value;
+  }
+  hash.addData(fields);
+  return hash.result();
 }
 
 int DateNumber(const QDate& day) { return day.year() * 10000 + day.month() * 100 + day.day(); }

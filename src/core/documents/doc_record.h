@@ -2,6 +2,7 @@
 // A document file as one record of TblDoc in the GroupDb of the current
 // group: its field names, the list line it keeps for the list screen, and
 // the creation of a new, empty document file.
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 
 namespace lks {
 
+class Database;
 class Sheet;
 class Recordset;
 
@@ -39,6 +41,11 @@ QString BuildListText(const DocListLine& line);
 // Writes a list row: the fourteen columns of listText (the text may end with
 // the key; it is not read) and the key of the record into column 15.
 void SetListRow(Sheet& list, int row, const QString& listText, const QString& key);
+
+// A digest of every field of the TblDoc record with the key, as the
+// connection sees it: equal digests mean the record was not changed. Empty
+// when there is no such record or it cannot be read.
+QByteArray StoredDocDigest(Database& db, const QString& key);
 
 // today as yyyymmdd.
 int DateNumber(const QDate& day);

@@ -26,6 +26,7 @@ DocumentSheets::DocumentSheets()
 DocumentSheets::~DocumentSheets() = default;
 
 void DocumentSheets::SetUp() {
+  stored_ = {};
   SetUpListSheet(*list_);
   SetUpFormatSheet(*format_);
   SetUpCustomerSheet(*header_[0]);

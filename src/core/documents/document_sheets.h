@@ -4,6 +4,7 @@
 // format, header, detail and remarks sheets that hold the document file
 // being edited. Loading and saving, the calculation, printing and the
 // screens all reach them here, with or without windows.
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <memory>
@@ -40,6 +41,15 @@ class DocumentSheets {
   // The sheet of a screen code: "aas", "aaf", "aam", "aar"; "aao" gives the
   // customer block. nullptr for any other code.
   Sheet* ScreenSheet(const QString& code);
+  // The record the document sheets were last loaded from or saved into, as
+  // it was stored then (StoredDocDigest): a save tells by it whether another
+  // PC saved the same document file meanwhile. Empty when nothing is loaded.
+  struct StoredRecord {
+    QString key;
+    QByteArray digest;
+  };
+  StoredRecord& Stored() { return stored_; }
+
   // The screen code a sheet belongs to ("aao" for all nine header sheets),
   // "" for a sheet that is none of these.
   QString ScreenOf(const Sheet* sheet) const;
@@ -52,6 +62,7 @@ class DocumentSheets {
   std::array<std::unique_ptr<Sheet>, 9> header_;
   std::unique_ptr<Sheet> detail_;
   std::unique_ptr<Sheet> remarks_;
+  StoredRecord stored_;
 };
 
 // The program's sheets, made on first use. The limits and option tables of

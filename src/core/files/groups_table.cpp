@@ -20,6 +20,8 @@ void ApplyGroupNameDefaults() { ApplyNameDefaults(GroupsTable()); }
 
 bool ReadGroupNames() { return ReadNameTable(GroupsTable()); }
 
+CommonTableMapping GroupNamesMapping() { return NameTableMapping(GroupsTable()); }
+
 bool WriteGroupNames() { return WriteNameTable(GroupsTable()); }
 
 }  // namespace lks

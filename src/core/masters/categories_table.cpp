@@ -26,6 +26,8 @@ void ApplyCategoryNameDefaults() { ApplyNameDefaults(CategoriesTable()); }
 
 bool ReadCategoryNames() { return ReadNameTable(CategoriesTable()); }
 
+CommonTableMapping CategoryNamesMapping() { return NameTableMapping(CategoriesTable()); }
+
 bool WriteCategoryNames() { return WriteNameTable(CategoriesTable()); }
 
 }  // namespace lks

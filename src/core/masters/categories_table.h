@@ -3,6 +3,8 @@
 // TblCtg of CommonDb (record lCtg = n, field qCtg) on disk.
 #include <QString>
 
+#include "core/store/common_records.h"
+
 namespace lks {
 
 // "＜カテゴリ－ｎ＞": the name of category n until one is given.
@@ -13,6 +15,8 @@ void ApplyCategoryNameDefaults();
 
 // TblCtg into App().CategoryNames; a missing record keeps the name in memory.
 bool ReadCategoryNames();
+// The reading of ReadCategoryNames, to be read with other tables of the file.
+CommonTableMapping CategoryNamesMapping();
 
 // App().CategoryNames into TblCtg, records 1 .. MaxCategories, in one
 // transaction; missing records are added.

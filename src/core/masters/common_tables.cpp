@@ -14,6 +14,8 @@ QStringList CompleteNames(const QStringList& names, int count, QString (*default
   return complete;
 }
 
+}  // namespace
+
 CommonTableMapping NameTableMapping(const NameTable& table) {
   AppState& a = App();
   QStringList& names = a.*table.names;
@@ -35,10 +37,12 @@ CommonTableMapping NameTableMapping(const NameTable& table) {
   return m;
 }
 
-}  // namespace
-
 bool ReadCommonDb(const CommonTableMapping& mapping) {
   return ReadCommonRecords(App().DataFilePaths.value(0), Passwords().dataFiles, mapping);
+}
+
+bool ReadCommonDb(const QList<CommonTableMapping>& mappings) {
+  return ReadCommonRecords(App().DataFilePaths.value(0), Passwords().dataFiles, mappings);
 }
 
 bool WriteCommonDb(const CommonTableMapping& mapping) {

@@ -12,6 +12,7 @@
 namespace lks {
 
 bool ReadCommonDb(const CommonTableMapping& mapping);
+bool ReadCommonDb(const QList<CommonTableMapping>& mappings);
 bool WriteCommonDb(const CommonTableMapping& mapping);
 
 // A table of numbered names kept in a name list of AppState (TblGrp in
@@ -30,6 +31,8 @@ struct NameTable {
 
 // Every name of the list to its default.
 void ApplyNameDefaults(const NameTable& table);
+// The mapping of the table onto the list (completed with defaults first).
+CommonTableMapping NameTableMapping(const NameTable& table);
 // The table into the list; a missing record keeps the name in memory. A list
 // shorter than the limit is first completed with defaults.
 bool ReadNameTable(const NameTable& table);

@@ -26,7 +26,10 @@ QList<CompanyStyle>& StylesInMemory() {
   return styles;
 }
 
-CommonTableMapping StylesMapping() {
+
+}  // namespace
+
+CommonTableMapping CompanyStylesMapping() {
   QList<CompanyStyle>& styles = StylesInMemory();
   CommonTableMapping m;
   m.tableName = QStringLiteral("TblCop");
@@ -55,8 +58,6 @@ CommonTableMapping StylesMapping() {
   };
   return m;
 }
-
-}  // namespace
 
 QList<CompanyStyle>& CompanyStyles() {
   static QList<CompanyStyle> styles;
@@ -102,8 +103,8 @@ QStringList CompanyStyleNames() {
   return names;
 }
 
-bool ReadCompanyStyles() { return ReadCommonDb(StylesMapping()); }
+bool ReadCompanyStyles() { return ReadCommonDb(CompanyStylesMapping()); }
 
-bool WriteCompanyStyles() { return WriteCommonDb(StylesMapping()); }
+bool WriteCompanyStyles() { return WriteCommonDb(CompanyStylesMapping()); }
 
 }  // namespace lks

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <array>
 
+#include "core/store/common_records.h"
+
 namespace lks {
 
 inline constexpr int kStyleLines = 10;
@@ -36,6 +38,9 @@ QStringList CompanyStyleNames();
 
 // TblCop into CompanyStyles(); a missing record keeps the style in memory.
 bool ReadCompanyStyles();
+// The reading and writing of the styles' table, to be read with other
+// tables of the file.
+CommonTableMapping CompanyStylesMapping();
 
 // CompanyStyles() into TblCop, records 1 .. MaxStyles, in one transaction;
 // the name and lines with trailing blanks removed, qExtra holding the

@@ -83,21 +83,22 @@ CommonTableMapping PrintSettingsMapping() {
 
 }  // namespace
 
-bool ReadPrintSettings() {
-  PrintSettings read = CurrentPrintSettings();
-  const Bindings fields = BindFields(read);
+CommonTableMapping PrintSettingsReadMapping() {
   CommonTableMapping m = PrintSettingsMapping();
-  m.read = [&fields](Recordset& rs, int) {
+  m.read = [](Recordset& rs, int) {
+    PrintSettings read = CurrentPrintSettings();
+    const Bindings fields = BindFields(read);
     for (const auto& [name, member] : fields.texts)
       if (!IsReadOk(rs.Read(name, *member))) return false;
     for (const auto& [name, member] : fields.numbers)
       if (!IsReadOk(rs.Read(name, *member))) return false;
+    CurrentPrintSettings() = read;
     return true;
   };
-  if (!ReadCommonDb(m)) return false;
-  CurrentPrintSettings() = read;
-  return true;
+  return m;
 }
+
+bool ReadPrintSettings() { return ReadCommonDb(PrintSettingsReadMapping()); }
 
 bool WritePrintSettings() {
   PrintSettings written = CurrentPrintSettings();

@@ -20,6 +20,9 @@ struct MessageBoxSpec {
   MsgIcon icon = MsgIcon::Information;
   MsgButtons buttons = MsgButtons::Ok;
   MsgAnswer defaultAnswer = MsgAnswer::Ok;
+  // Captions of the Yes, No and Cancel buttons where "はい", "いいえ" and
+  // "キャンセル" would not say what happens; empty keeps the standard one.
+  QString yesText{}, noText{}, cancelText{};
 };
 
 // The shared modal selection list "■ 選択 ■": a prompt above a one-column

@@ -2,6 +2,7 @@
 
 #include "core/store/access.h"
 #include "core/store/data_files.h"
+#include "core/store/table_recordset.h"
 
 namespace lks {
 
@@ -23,10 +24,23 @@ QList<QVariantList> NumberedRecords(int n) {
 
 bool ReadCommonRecords(const QString& path, const QString& password,
                        const CommonTableMapping& mapping) {
+  return ReadCommonRecords(path, password, QList<CommonTableMapping>{mapping});
+}
+
+bool ReadCommonRecords(const QString& path, const QString& password,
+                       const QList<CommonTableMapping>& mappings) {
   DbHandle h;
-  bool ok = OpenTable(path, password, mapping.tableName, OpenMode::ReadShared, false, h) &&
-            h.recordset->SetIndex(mapping.indexName);
-  if (ok) {
+  bool ok = !mappings.isEmpty() &&
+            OpenTable(path, password, mappings.first().tableName, OpenMode::ReadShared, false, h);
+  for (qsizetype m = 0; ok && m < mappings.size(); ++m) {
+    const CommonTableMapping& mapping = mappings.at(m);
+    if (m > 0) {
+      h.recordset = TableRecordset::Open(*h.database, QStringLiteral("main"), mapping.tableName,
+                                         true);
+      ok = h.recordset != nullptr;
+    }
+    ok = ok && h.recordset->SetIndex(mapping.indexName);
+    if (!ok) break;
     Recordset& rs = *h.recordset;
     const bool empty = rs.IsBof() && rs.IsEof();
     for (int r = 0; ok && !empty && r < mapping.records.size(); ++r) {

@@ -34,6 +34,10 @@ QList<QVariantList> NumberedRecords(int n);
 
 bool ReadCommonRecords(const QString& path, const QString& password,
                        const CommonTableMapping& mapping);
+// The tables of several mappings in turn, in one opening of the file; stops
+// at the first failure.
+bool ReadCommonRecords(const QString& path, const QString& password,
+                       const QList<CommonTableMapping>& mappings);
 bool WriteCommonRecords(const QString& path, const QString& password,
                         const CommonTableMapping& mapping);
 

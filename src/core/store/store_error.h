@@ -21,6 +21,7 @@ inline constexpr int kReadOnly = 3027;
 inline constexpr int kBadPassword = 3031;
 inline constexpr int kDiskError = 3043;
 inline constexpr int kFileInUse = 3045;  // held by another process
+inline constexpr int kCancelled = 3059;  // the user chose not to go on
 inline constexpr int kNoSuchTable = 3078;
 inline constexpr int kFieldTooSmall = 3163;       // text longer than its field
 inline constexpr int kItemNotFound = 3265;        // no field of that name or position

@@ -70,9 +70,16 @@ MsgAnswer WidgetAnswerer::Message(const MessageBoxSpec& spec) {
   QMessageBox box(ToIcon(spec.icon), spec.title, DisplayText(spec.text), ToButtons(spec.buttons),
                   DialogOwner());
   box.setObjectName(QStringLiteral("MessageBox"));
+  const auto caption = [&spec](const ButtonText& b) {
+    const QString own = b.answer == MsgAnswer::Yes      ? spec.yesText
+                        : b.answer == MsgAnswer::No     ? spec.noText
+                        : b.answer == MsgAnswer::Cancel ? spec.cancelText
+                                                        : QString();
+    return own.isEmpty() ? QString::fromUtf8(b.text) : own;
+  };
   for (const ButtonText& b : kButtons) {
     if (QAbstractButton* button = box.button(b.button)) {
-      button->setText(QString::fromUtf8(b.text));
+      button->setText(caption(b));
       if (b.answer == spec.defaultAnswer) box.setDefaultButton(b.button);
     }
   }

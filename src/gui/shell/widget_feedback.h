@@ -2,6 +2,7 @@
 // What core code shows while it works, on the real windows: the status label
 // of the window in front, the main window's status bar with the wait
 // cursor, and its thin progress bar.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -29,6 +30,12 @@ class WidgetFeedback final : public Feedback {
   QPointer<QLabel> statusLabel_;
   QPointer<QStatusBar> statusBar_;
   QPointer<QProgressBar> progress_;
+  QElapsedTimer sinceShown_;  // since the bar last changed
+  int pendingAdvance_ = 0;    // advanced since then, not shown yet
 };
+
+// The shortest time between two changes of the progress bar while a loop
+// advances it.
+inline constexpr int kProgressIntervalMs = 50;
 
 }  // namespace lks::gui

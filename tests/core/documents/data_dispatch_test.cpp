@@ -21,6 +21,7 @@
 #include "core/store/file_error.h"
 #include "core/store/store_fixtures.h"
 #include "support/fake_environment.h"
+#include "support/fault_vfs.h"
 #include "support/recording_feedback.h"
 #include "support/scripted_answerer.h"
 
@@ -123,11 +124,9 @@ TEST_F(DispatchTest, TheStoredKindsAreRegistered) {
 
 TEST_F(DispatchTest, SequencesRunTheirKindsInOrder) {
   RecordStoredKinds();
-  ASSERT_TRUE(LoadData("db1"));
   ASSERT_TRUE(SaveData("db1"));
   ASSERT_TRUE(SaveData("ini"));
-  EXPECT_EQ(log, (QStringList{"load grp", "load cop", "load ctg", "load prs",  //
-                              "save grp", "save cop", "save ctg", "save prs",  //
+  EXPECT_EQ(log, (QStringList{"save grp", "save cop", "save ctg", "save prs",  //
                               "save dt1", "save dt2", "save grp", "save cop", "save ctg"}));
 }
 
@@ -146,12 +145,12 @@ TEST_F(DispatchTest, IniStopsAtTheFirstFailureAndARetryRunsItFromTheStart) {
   EXPECT_EQ(log, (QStringList{"save dt1", "save dt2"}));
 }
 
-TEST_F(DispatchTest, Db1LoadStopsAtTheFirstFailure) {
+TEST_F(DispatchTest, Db1SaveStopsAtTheFirstFailure) {
   RecordStoredKinds();
-  RegisterLoader("ctg", Recorder("load ctg", 1));
-  EXPECT_FALSE(LoadData("db1"));
-  EXPECT_EQ(log, (QStringList{"load grp", "load cop", "load ctg"}));
-  EXPECT_EQ(BoxTexts(), (QStringList{kFileErrorTitle + "|" + FileErrorText("読込")}));
+  RegisterSaver("ctg", Recorder("save ctg", 1));
+  EXPECT_FALSE(SaveData("db1"));
+  EXPECT_EQ(log, (QStringList{"save grp", "save cop", "save ctg"}));
+  EXPECT_EQ(BoxTexts(), (QStringList{kFileErrorTitle + "|" + FileErrorText("保存")}));
 }
 
 TEST_F(DispatchTest, InstallPutsTheDispatchersAndTheDataProceduresIntoTheHooks) {
@@ -347,6 +346,29 @@ TEST_F(DataSubsystemTest, AStartAfterACompactionCutOffGivesTheFileItsDataBack) {
   EXPECT_EQ(test::KeysIn(group4), test::DocKeys(1, 6));
   EXPECT_FALSE(QFile::exists(data_.File("tmp.mdb")));
   EXPECT_FALSE(QFile::exists(data_.File("tmp.mdb.name")));
+  EXPECT_TRUE(answers_.boxes.isEmpty());
+}
+
+TEST_F(DataSubsystemTest, AStartAndARefreshOpenTheCommonFileOnceEachForItsRecords) {
+  QStringList notReady;
+  ASSERT_TRUE(OpenDataFiles("稼働中", &notReady));
+  App().GroupNames[2] = QStringLiteral("東京営業所");
+  CompanyStyles()[1].Name = QStringLiteral("東京");
+  App().CategoryNames[3] = QStringLiteral("資材");
+  CurrentPrintSettings().qEndRow = QStringLiteral("《以上》");
+  ASSERT_TRUE(SaveData("db1"));
+  Hooks().ApplyDefaults();
+
+  test::FaultVfs vfs;
+  ASSERT_TRUE(OpenDataFiles("稼働中", &notReady));
+  EXPECT_EQ(vfs.Opens("lks50x00.mdb"), 1);
+  EXPECT_EQ(App().GroupNames[2], "東京営業所");
+  EXPECT_EQ(CompanyStyles()[1].Name, "東京");
+  EXPECT_EQ(App().CategoryNames[3], "資材");
+  EXPECT_EQ(CurrentPrintSettings().qEndRow, "《以上》");
+
+  ASSERT_TRUE(LoadData("db1"));  // what 最新の情報に更新 reads of CommonDb
+  EXPECT_EQ(vfs.Opens("lks50x00.mdb"), 2);
   EXPECT_TRUE(answers_.boxes.isEmpty());
 }
 

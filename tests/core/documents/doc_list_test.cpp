@@ -6,6 +6,7 @@
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
 #include "core/shell/text_utils.h"
+#include "core/store/store_fixtures.h"
 #include "doc_io_fixture.h"
 
 namespace lks::test {
@@ -44,6 +45,46 @@ TEST_F(DocListTest, AGroupOf1300ListsTheFirst1200OfTheSortOrder) {
   EXPECT_EQ(GetCellText(list, list_col::kKey, 1200), "000000001200");
   EXPECT_EQ(list.ActiveRow(), 1200);
   EXPECT_EQ(feedback.progressMax, 1300);
+}
+
+// At every progress step of the list, tries what another PC's save does
+// first: taking the group file exclusively.
+class SaveProbeFeedback final : public Feedback {
+ public:
+  explicit SaveProbeFeedback(QString path) : path_(std::move(path)) { InstallFeedback(this); }
+  ~SaveProbeFeedback() override { InstallFeedback(nullptr); }
+  void Progress(ProgressStep, int) override {
+    ++steps;
+    const std::unique_ptr<Database> other = Database::OpenExisting(path_);
+    if (other && other->Exec(QStringLiteral("BEGIN EXCLUSIVE")) &&
+        other->Exec(QStringLiteral("ROLLBACK")))
+      ++saves;
+  }
+  int steps = 0;
+  int saves = 0;
+
+ private:
+  QString path_;
+};
+
+TEST_F(DocListTest, AnotherPcCanSaveIntoTheGroupFileWhileTheListIsShown) {
+  ASSERT_TRUE(AddDocs(CurrentGroupDbPath(), 1, 40, 1));
+  DbHandle h;
+  ASSERT_TRUE(OpenForWrite(h));
+  // A line that cannot be split as written is rebuilt from its record.
+  ASSERT_TRUE(SeekKey(*h.recordset, QStringLiteral("qIduIDX"), DocKey(7)) == SeekResult::Found);
+  ASSERT_TRUE(h.recordset->Edit());
+  ASSERT_TRUE(h.recordset->SetValue(QStringLiteral("qClpAas"), QStringLiteral("案件\r\n７\t\t\t")));
+  ASSERT_TRUE(h.recordset->Update());
+  ASSERT_TRUE(CloseTable(h, CloseMode::Commit));
+
+  SaveProbeFeedback probe(CurrentGroupDbPath());
+  ASSERT_TRUE(LoadDocList());
+  EXPECT_EQ(Docs().List().MaxRows(), 40);
+  EXPECT_EQ(GetCellText(Docs().List(), list_col::kTitle, 7), "案件7");
+  EXPECT_EQ(GetCellText(Docs().List(), list_col::kKey, 7), DocKey(7));
+  EXPECT_GE(probe.steps, 40 + 2);  // start, a step per row, end
+  EXPECT_EQ(probe.saves, probe.steps);
 }
 
 TEST_F(DocListTest, AnEmptyGroupGivesAnEmptyListAndSucceeds) {

@@ -4,19 +4,32 @@
 
 #include "core/calc/detail_calc.h"
 #include "core/calc/detail_sheet.h"
+#include "core/documents/data_dispatch.h"
+#include "core/documents/doc_kinds.h"
 #include "core/documents/doc_list.h"
 #include "core/documents/doc_load.h"
 #include "core/documents/doc_save.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
 #include "doc_io_fixture.h"
+#include "core/store/store_fixtures.h"
 #include "support/fault_vfs.h"
 #include "support/qt_printers.h"
 
 namespace lks::test {
 namespace {
 
-class DocSaveTest : public DocIoTest {};
+class DocSaveTest : public DocIoTest {
+ protected:
+  // What another PC's save of the document file leaves in its record: 覚書２
+  // and the list line that goes with it.
+  void SaveOnOtherPc(const QString& key) {
+    SetField(key, QStringLiteral("qOboe2"), QStringLiteral("覚書２"));
+    const QString line =
+        QStringLiteral("\t\t覚書２\t－\t\t\t\t\t2024/06/15\t1\t0\t0\t0\t2024/06/15\t") + key;
+    SetField(key, QStringLiteral("qClpAas"), line);
+  }
+};
 
 TEST_F(DocSaveTest, ARecordDeletedElsewhereIsAddedAgainUnderItsKey) {
   const QString key = NewLoadedDoc();
@@ -79,6 +92,9 @@ TEST_F(DocSaveTest, ACommitTheDiskRefusesIsAFailedSave) {
   ASSERT_EQ(file.write(original), original.size());
   file.close();
   WriteClip(Docs().List(), 1, 15, 1, 1, 0, before);
+  // The file was put back behind the program's back: load what it holds.
+  ASSERT_TRUE(LoadDocIntoSheets());
+  SetCellText(Format(), 1, FormatRow::kTitle, QStringLiteral("保存できない"));
 
   vfs.Arm(ops);
   EXPECT_FALSE(SaveDocFromSheets());
@@ -185,6 +201,83 @@ TEST_F(DocSaveTest, PreparingALoadedDocumentAppliesRowTypesAndLimitsWithoutRecom
   EXPECT_EQ(d.ActiveRow(), 1);
   EXPECT_EQ(d.ActiveCol(), DetailCol::kName1);
   EXPECT_TRUE(App().EventsEnabled);
+}
+
+TEST_F(DocSaveTest, ASaveAfterAnotherPcSavedAsksWhichVersionStays) {
+  RegisterDocumentKinds();
+  struct Case {
+    MsgAnswer answer;
+    bool saved;
+    QString storedTitle, storedMemo2;  // of the record this PC loaded
+    int newDocs;                       // records added by the save
+  };
+  const Case cases[] = {
+      {MsgAnswer::Cancel, false, "", "覚書２", 0},
+      {MsgAnswer::Yes, true, "ＰＣ１の案件名", "", 0},
+      {MsgAnswer::No, true, "", "覚書２", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.answer));
+    answerer.boxes.clear();
+    const QString key = NewLoadedDoc();
+    const qsizetype docsBefore = KeysIn(CurrentGroupDbPath()).size();
+    SaveOnOtherPc(key);
+    SetCellText(Format(), 1, FormatRow::kTitle, QStringLiteral("ＰＣ１の案件名"));
+    answerer.Answer(c.answer);
+    EXPECT_EQ(SaveData(QStringLiteral("doc")), c.saved);
+    ASSERT_EQ(answerer.boxes.size(), 1) << "no file error box after the answer";
+    const MessageBoxSpec& box = answerer.Last();
+    EXPECT_EQ(box.title, "■ 保存 ■");
+    EXPECT_EQ(box.text,
+              "この書類ファイルは、読み込んだ後に他のパソコンで保存されています。\r\r"
+              "上書き：他のパソコンで保存された内容を、この内容で上書きします。\r"
+              "新規保存：この内容を新しい書類ファイルとして保存します"
+              "（他のパソコンで保存された内容はそのまま残ります）。\r"
+              "取消：保存しません。");
+    EXPECT_EQ(box.icon, MsgIcon::Warning);
+    EXPECT_EQ(box.buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(box.defaultAnswer, MsgAnswer::Cancel);
+    EXPECT_EQ((QStringList{box.yesText, box.noText, box.cancelText}),
+              (QStringList{"上書き(&O)", "新規保存(&N)", "取消"}));
+    EXPECT_EQ(FieldOf(key, QStringLiteral("qAnken")).toString(), c.storedTitle);
+    EXPECT_EQ(FieldOf(key, QStringLiteral("qOboe2")).toString(), c.storedMemo2);
+    EXPECT_EQ(KeysIn(CurrentGroupDbPath()).size(), docsBefore + c.newDocs);
+    if (!c.saved) continue;
+
+    // The list shows what is stored, and the sheets are the version stored
+    // under the active row's key: the next save asks nothing.
+    Sheet& list = Docs().List();
+    const QString savedKey = GetCellText(list, list_col::kKey, list.ActiveRow());
+    EXPECT_EQ(savedKey == key, c.answer == MsgAnswer::Yes);
+    EXPECT_EQ(FieldOf(savedKey, QStringLiteral("qAnken")).toString(), "ＰＣ１の案件名");
+    EXPECT_EQ(GetCellText(list, list_col::kTitle, list.ActiveRow()), "ＰＣ１の案件名");
+    for (int row = 1; row <= list.MaxRows(); ++row) {
+      if (GetCellText(list, list_col::kKey, row) == key) {
+        EXPECT_EQ(GetCellText(list, list_col::kMemo2, row), c.storedMemo2);
+      }
+    }
+    SetCellText(Format(), 1, FormatRow::kMemo1, QStringLiteral("もう一度"));
+    EXPECT_TRUE(SaveData(QStringLiteral("doc")));
+    EXPECT_EQ(answerer.boxes.size(), 1);
+    EXPECT_EQ(FieldOf(savedKey, QStringLiteral("qOboe1")).toString(), "もう一度");
+  }
+  ClearDataProcedures();
+}
+
+TEST_F(DocSaveTest, AnOverwriteAsksAgainWhenTheRecordChangedOnceMoreMeanwhile) {
+  const QString key = NewLoadedDoc();
+  SaveOnOtherPc(key);
+  SetCellText(Format(), 1, FormatRow::kTitle, QStringLiteral("ＰＣ１の案件名"));
+  // While the first box is open, a third PC saves as well.
+  answerer.whileShown = [this, key](const MessageBoxSpec&) {
+    if (answerer.boxes.size() == 1) SetField(key, QStringLiteral("qOboe1"), QStringLiteral("三台目"));
+  };
+  answerer.Answer(MsgAnswer::Yes);
+  answerer.Answer(MsgAnswer::Cancel);
+  EXPECT_FALSE(SaveDocFromSheets());
+  EXPECT_EQ(answerer.boxes.size(), 2);
+  EXPECT_EQ(FieldOf(key, QStringLiteral("qOboe1")).toString(), "三台目");
+  EXPECT_EQ(FieldOf(key, QStringLiteral("qAnken")).toString(), "");
 }
 
 }  // namespace

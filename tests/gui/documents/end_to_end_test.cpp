@@ -27,6 +27,7 @@
 #include "core/shell/commands.h"
 #include "core/shell/shell_hooks.h"
 #include "core/shell/startup.h"
+#include "core/store/access.h"
 #include "core/store/data_files.h"
 #include "gui/calc/page_totals_dialog.h"
 #include "gui/calc/rate_dialog.h"
@@ -783,6 +784,67 @@ TEST_F(EndToEndTest, AScreenChosenInTheLeftPaneTakesTheKeysAtOnce) {
     ASSERT_NE(focus, nullptr);
     EXPECT_TRUE(focus == sheet || sheet->isAncestorOf(focus)) << FocusPath(focus);
   }
+  Close(main);
+}
+
+TEST_F(EndToEndTest, ASaveAfterAnotherPcSavedAsksAndCanKeepBothVersions) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  const QString key = GetCellText(Docs().List(), list_col::kKey, 1);
+  QTest::keyClick(main, Qt::Key_F12, Qt::ControlModifier);
+  ASSERT_EQ(main->ShownScreen(), "aam");
+  SheetView* view = ProgramScreens()->View(QStringLiteral("aam"));
+  TypeInto(view, DetailCol::kQuantity, 1, QStringLiteral("3"));
+  TypeInto(view, DetailCol::kUnitPrice, 1, QStringLiteral("1000"));
+
+  // Another PC saves 覚書２ into the same document file meanwhile.
+  const auto stored = [](const QString& k, const char* field) {
+    DbHandle h;
+    QVariant v;
+    if (OpenTable(App().DataFilePaths[1], Passwords().dataFiles, QStringLiteral("TblDoc"),
+                  OpenMode::ReadShared, false, h) &&
+        SeekKey(*h.recordset, QStringLiteral("qIduIDX"), k) == SeekResult::Found)
+      v = h.recordset->Value(QString::fromLatin1(field));
+    CloseTable(h, CloseMode::Leave);
+    return v;
+  };
+  {
+    DbHandle h;
+    ASSERT_TRUE(OpenTable(App().DataFilePaths[1], Passwords().dataFiles, QStringLiteral("TblDoc"),
+                          OpenMode::WriteExclusive, true, h));
+    ASSERT_EQ(SeekKey(*h.recordset, QStringLiteral("qIduIDX"), key), SeekResult::Found);
+    ASSERT_TRUE(h.recordset->Edit());
+    ASSERT_TRUE(h.recordset->SetValue(QStringLiteral("qOboe2"), QStringLiteral("覚書２")));
+    const QString line =
+        QStringLiteral("\t\t覚書２\t－\t\t\t\t\t2024/06/15\t1\t0\t0\t0\t2024/06/15\t") + key;
+    ASSERT_TRUE(h.recordset->SetValue(QStringLiteral("qClpAas"), line));
+    ASSERT_TRUE(h.recordset->Update());
+    ASSERT_TRUE(CloseTable(h, CloseMode::Commit));
+  }
+
+  ScriptedAnswerer& answers = run_->answers;
+  answers.Answer(MsgAnswer::Cancel);
+  Trigger(main, "tbr_sve");
+  ASSERT_EQ(answers.boxes.size(), 2);  // the first start's question, then this one
+  EXPECT_EQ(answers.Last().title, "■ 保存 ■");
+  EXPECT_EQ((QStringList{answers.Last().yesText, answers.Last().noText, answers.Last().cancelText}),
+            (QStringList{"上書き(&O)", "新規保存(&N)", "取消"}));
+  EXPECT_TRUE(App().DocModified) << "取消 keeps the changes unsaved";
+  EXPECT_EQ(stored(key, "qOboe2").toString(), "覚書２");
+  EXPECT_EQ(stored(key, "cMnyInc").toLongLong(), 0);
+
+  answers.Answer(MsgAnswer::No);  // 新規保存
+  Trigger(main, "tbr_sve");
+  EXPECT_EQ(answers.boxes.size(), 3);
+  EXPECT_FALSE(App().DocModified);
+  ASSERT_EQ(Docs().List().MaxRows(), 2);
+  const QString newKey = GetCellText(Docs().List(), list_col::kKey, Docs().List().ActiveRow());
+  EXPECT_NE(newKey, key);
+  EXPECT_EQ(stored(key, "qOboe2").toString(), "覚書２") << "the other PC's version stays";
+  EXPECT_EQ(stored(newKey, "cMnyInc").toLongLong(), 30000000) << "3,000 in ten-thousandths";
+  EXPECT_EQ(GetCellText(Docs().List(), list_col::kMemo2, 1), "覚書２");
+  EXPECT_EQ(main->ShownScreen(), "aam");
+  EXPECT_EQ(Shown(view, DetailCol::kAmount, 1), "3,000");
   Close(main);
 }
 

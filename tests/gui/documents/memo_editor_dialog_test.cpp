@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -54,10 +54,18 @@ TEST_F(MemoEditorDialogTest, CaptionButtonsFixedPitchBoxAndCaretAtTheEnd) {
   QPlainTextEdit* box = dialog.TextBox();
   EXPECT_EQ(box->toPlainText(), "一行目\n二行目\n三行目");
   EXPECT_EQ(box->textCursor().position(), box->toPlainText().size());
-  EXPECT_TRUE(QFontInfo(box->font()).fixedPitch());
   EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::NoWrap);
-  // A line of 80 half-width characters is in view without scrolling.
-  const int lineWidth = box->fontMetrics().horizontalAdvance(QString(80, QLatin1Char('0')));
+  // What the user sees in the box's own font: a line of 80 bytes is as wide
+  // as 40 full-width characters, whichever characters fill it, and it is in
+  // view without scrolling.
+  const QFontMetrics metrics = box->fontMetrics();
+  const int lineWidth = metrics.horizontalAdvance(QStringLiteral("あ").repeated(40));
+  const QStringList lines = {QString(80, QLatin1Char('0')), QString(80, QLatin1Char('i')),
+                             QString(80, QLatin1Char('W')), QStringLiteral("ｱ").repeated(80),
+                             QStringLiteral("全角").repeated(10) + QString(40, QLatin1Char('x')),
+                             QStringLiteral("漢").repeated(40)};
+  for (const QString& line : lines)
+    EXPECT_EQ(metrics.horizontalAdvance(line), lineWidth) << line.toStdString();
   EXPECT_GE(box->viewport()->width(), lineWidth);
   EXPECT_EQ(QApplication::focusWidget(), box);
   test::SaveShot(&dialog, QStringLiteral("memo_editor_dialog"));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QProgressBar>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/documents/doc_list.h"
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
@@ -21,6 +24,7 @@
 #include "core/masters/settings_files.h"
 #include "gui/files/doc_choice_dialog.h"
 #include "gui/shell/sheet_view.h"
+#include "gui/shell/widget_feedback.h"
 #include "gui/shell/window_helpers.h"
 #include "support/fake_environment.h"
 #include "support/program_run.h"
@@ -260,6 +264,41 @@ TEST_F(DocFilesWindowTest, TheWindowWarnsWhenNothingIsChosenAndCancelDoesNothing
   EXPECT_EQ(Answers().Last().text, "書類ファイルが選択されていません。");
   EXPECT_EQ(Answers().Last().icon, MsgIcon::Warning);
   EXPECT_EQ(Docs().List().MaxRows(), 4);
+  Close(main);
+}
+
+// Counts the paint events of a widget.
+class PaintCounter final : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+TEST_F(DocFilesWindowTest, TheProgressBarFollowsTheListAtIntervalsAndPaintsAfterwards) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(AddDocs(Group(1), 1, 600, 1));
+  QProgressBar* bar = main->ProgressBar();
+  ASSERT_TRUE(bar->isVisible());
+  int changes = 0;
+  QObject::connect(bar, &QProgressBar::valueChanged, [&] { ++changes; });
+  PaintCounter painted;
+  bar->installEventFilter(&painted);
+
+  QElapsedTimer took;
+  took.start();
+  ASSERT_TRUE(LoadDocList());
+  const qint64 ms = took.elapsed();
+  EXPECT_EQ(Docs().List().MaxRows(), 601);
+  EXPECT_EQ(painted.paints, 0) << "the bar painted itself while the list was made";
+  // The start, the end, and at most one change per interval in between.
+  EXPECT_LE(changes, 3 + ms / gui::kProgressIntervalMs) << "in " << ms << " ms";
+  QTest::qWait(20);
+  EXPECT_GT(painted.paints, 0) << "the bar is painted with the window";
+  bar->removeEventFilter(&painted);
   Close(main);
 }
 

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -49,6 +50,33 @@ TEST(WidgetAnswererTest, BoxShowsTitleLinesIconAndJapaneseButtons) {
   EXPECT_EQ(answerer.Message({"■ 保存 ■", "保存されていません。\r保存しますか？", MsgIcon::Question,
                               MsgButtons::YesNoCancel, MsgAnswer::Cancel}),
             MsgAnswer::No);
+}
+
+TEST(WidgetAnswererTest, ButtonsCanSayWhatTheyDo) {
+  gui::WidgetAnswerer answerer;
+  MessageBoxSpec spec{"■ 保存 ■", "t", MsgIcon::Warning, MsgButtons::YesNoCancel, MsgAnswer::Cancel};
+  spec.yesText = "上書き(&O)";
+  spec.noText = "新規保存(&N)";
+  spec.cancelText = "取消";
+  const struct {
+    QMessageBox::StandardButton button;
+    MsgAnswer answer;
+  } clicks[] = {{QMessageBox::Yes, MsgAnswer::Yes},
+                {QMessageBox::No, MsgAnswer::No},
+                {QMessageBox::Cancel, MsgAnswer::Cancel}};
+  for (const auto& click : clicks) {
+    const QMessageBox::StandardButton button = click.button;
+    OnNextModal([button](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "上書き(&O)");
+      EXPECT_EQ(box->button(QMessageBox::No)->text(), "新規保存(&N)");
+      EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "取消");
+      EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+      box->button(button)->click();
+    });
+    EXPECT_EQ(answerer.Message(spec), click.answer);
+  }
 }
 
 TEST(WidgetAnswererTest, SelectionListShowsPromptHeadingAndGreysAndReturnsTheChosenRow) {
@@ -102,9 +130,16 @@ TEST(FeedbackTest, StatusLabelColoursStatusBarAndProgress) {
   EXPECT_EQ(bar.currentMessage(), "");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
+  // The bar follows the advances at intervals, with all that was advanced.
   feedback.Progress(ProgressStep::Start, 10);
+  QTest::qWait(gui::kProgressIntervalMs);
   feedback.Progress(ProgressStep::Advance, 4);
   EXPECT_EQ(progress.value(), 4);
+  feedback.Progress(ProgressStep::Advance, 1);
+  QTest::qWait(gui::kProgressIntervalMs);
+  feedback.Progress(ProgressStep::Advance, 0);
+  EXPECT_EQ(progress.value(), 5);
+  QTest::qWait(gui::kProgressIntervalMs);
   feedback.Progress(ProgressStep::Advance, 40);
   EXPECT_EQ(progress.value(), 10);
   feedback.Progress(ProgressStep::End, 0);
