@@ -98,6 +98,11 @@ bool ParseBatchPdfArgs(const QStringList& args, BatchPdfOptions& options, QStrin
         error = QStringLiteral("グループ番号「") + v + QStringLiteral("」は数ではありません。");
         return false;
       }
+      if (options.group < 1) {
+        error = QStringLiteral("グループ番号 ") + v + QStringLiteral(" は範囲外です（1～") +
+                QString::number(App().MaxGroups) + QStringLiteral("）。");
+        return false;
+      }
     } else if (a == QLatin1String("--key")) {
       if (!value(v)) return false;
       options.keys.append(v);

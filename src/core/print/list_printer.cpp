@@ -228,7 +228,7 @@ class BudgetPrinter final : BandPrinter {
   }
   QString Rate(Fixed v) const {
     const int decimals = std::clamp(sheets_.Format().ItemIndex(FormatRow::kValueCol, FormatRow::kDigitsRate), 0, 4);
-    return Number(false, FormatDecimal(false, s_.amountSeparators, 14, decimals, 0, 0, false, RoundingMode::HalfUp,
+    return Number(false, FormatDecimal(false, s_.rateSeparators, 14, decimals, 0, 0, false, RoundingMode::HalfUp,
                                        v.ToText()));
   }
   QString ColumnName(int column) const { return s_.detailColumnNames[column - 1].trimmed(); }

@@ -9,6 +9,15 @@
 
 namespace lks {
 
+namespace {
+
+// Stored texts write the yen sign as the backslash code ("\1,000"), which
+// Japanese Windows fonts draw as "¥". Pages draw the yen sign itself, so the
+// glyph stays and a reader copying or searching the PDF gets "¥" too.
+QString PrintedText(QString text) { return text.replace(QChar(0x5C), QChar(0xA5)); }
+
+}  // namespace
+
 QPageSize PageSizeOfPaperCode(int windowsCode) {
   switch (windowsCode) {
     case 8: return QPageSize(QPageSize::A3);
@@ -115,7 +124,7 @@ void PainterSurface::SetFont(const SurfaceFont& font) {
 double PainterSurface::TextWidth(const QString& text) {
   if (!device_) return 0;
   if (!metrics_) metrics_.emplace(qfont_, device_);
-  return metrics_->horizontalAdvance(text) / unitsPerMm_;
+  return metrics_->horizontalAdvance(PrintedText(text)) / unitsPerMm_;
 }
 
 double PainterSurface::TextHeight(const QString&) {
@@ -128,7 +137,7 @@ void PainterSurface::DrawText(double x, double y, const QString& text) {
   if (!device_ || text.isEmpty()) return;
   if (!metrics_) metrics_.emplace(qfont_, device_);
   painter_.setPen(QPen(textColor_));
-  painter_.drawText(QPointF(Px(x), Px(y) + metrics_->ascent()), text);
+  painter_.drawText(QPointF(Px(x), Px(y) + metrics_->ascent()), PrintedText(text));
   painter_.setPen(pen_);
 }
 

@@ -10,6 +10,7 @@
 #include "core/print/list_printer.h"
 #include "core/print/print_drawing.h"
 #include "core/print/print_options.h"
+#include "core/print/print_request.h"
 #include "core/print/print_surface.h"
 #include "core/shell/answerer.h"
 #include "core/shell/app_state.h"
@@ -23,6 +24,7 @@ PrintSnapshot TakePrintSnapshot() {
   s.detailTotalOrder = initial.DetailTotalOrder;
   s.amountDigitSetting = initial.lKtaKin >= 1 && initial.lKtaKin <= 5 ? initial.lKtaKin : 1;
   s.amountSeparators = initial.ThousandsSeparators[2];
+  s.rateSeparators = initial.ThousandsSeparators[3];
   for (int i = 0; i < 15; ++i) s.detailColumnNames[i] = initial.DetailColumnNames[i];
   const ScreenSettings& screen = Settings().Screen;
   s.colorPrinting = screen.ColorPrinting;
@@ -36,6 +38,21 @@ PrintSnapshot TakePrintSnapshot() {
 }
 
 QString PrintDocumentName() { return QStringLiteral("『ルクサン』印刷"); }
+
+QString PrintDocumentTitle(int kind, DocumentSheets& sheets) {
+  if (kind == kOutputList) {
+    const int group = App().CurrentGroup;
+    return QStringLiteral("一覧（グループ(") + QString::number(group) + QStringLiteral(")：") + GroupName(group) +
+           QStringLiteral("）");
+  }
+  QStringList parts;
+  parts << (kind == kOutputBudget ? QStringLiteral("実行予算書") : DocumentTypeNames().value(kind - 1));
+  const QString number = GetCellText(sheets.Customer(), 1, customer_row::kNumber).trimmed();
+  if (!number.isEmpty()) parts << QStringLiteral("№") + number;
+  const QString title = GetCellText(sheets.Format(), FormatRow::kValueCol, FormatRow::kTitle).trimmed();
+  if (!title.isEmpty()) parts << title;
+  return parts.join(QLatin1Char(' '));
+}
 
 QString PageCountWarningText() {
   return QStringLiteral(
@@ -95,7 +112,7 @@ bool PreparePrintRun(PrintJob& job, const PrintSnapshot& snapshot, DocumentSheet
 
 bool RunPrintJob(PrintJob& job, PrintSurface& surface, const PrintSnapshot& snapshot, DocumentSheets& sheets) {
   surface.SetColorMode(snapshot.colorPrinting);
-  surface.SetDocumentName(PrintDocumentName());
+  surface.SetDocumentName(PrintDocumentTitle(job.kind, sheets));
   surface.SetCopies(job.preview ? 1 : (job.copies < 1 ? 1 : job.copies));
 
   PrintRun run;

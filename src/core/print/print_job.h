@@ -53,6 +53,7 @@ struct PrintSnapshot {
   int detailTotalOrder = 1;    // initial settings
   int amountDigitSetting = 1;  // lKtaKin of the initial settings, 1..5
   bool amountSeparators = true;
+  bool rateSeparators = false;  // rates (粗利率) have a separator setting of their own
   QString detailColumnNames[15];
   bool colorPrinting = true;   // screen settings
   bool useLayoutPaper = true;  // screen settings
@@ -66,8 +67,12 @@ struct PrintSnapshot {
 // The snapshot of the program's current settings.
 PrintSnapshot TakePrintSnapshot();
 
-// The job's name on the surface.
+// The proposed name of a PDF written from the preview.
 QString PrintDocumentName();  // "『ルクサン』印刷"
+// The name of a run on its surface (the PDF's title, the printer's job):
+// the output's type, then the document's № and 案件名 when it has them
+// ("請求書 №No.101 本社空調更新工事"); the list names its group.
+QString PrintDocumentTitle(int kind, DocumentSheets& sheets);
 // The warning shown when the pages produced differ from those expected.
 QString PageCountWarningText();
 

@@ -165,6 +165,28 @@ QList<ItemKey> KeysOf(PrintSettingsForm::Layout layout) {
 
 int RowCountOf(const QString& clip) { return int(clip.count(QLatin1Char('\r'))); }
 
+// A typed number shows with the column's places ("30.00"); the layout keeps
+// it as written by hand ("30", "30.5").
+QString PlainNumber(QString text) {
+  if (!text.contains(QLatin1Char('.'))) return text;
+  while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+// The item sheet's clip text with its number columns (coordinates, width,
+// line feed, font size) as plain numbers.
+QString PlainItemNumbers(const QString& clip) {
+  QStringList rows = clip.split(QStringLiteral("\r\n"));
+  for (QString& row : rows) {
+    QStringList fields = row.split(QLatin1Char('\t'));
+    for (int c : {5, 6, 7, 8, 9, 10, prs_col::kFontSize})
+      if (c <= fields.size()) fields[c - 1] = PlainNumber(fields[c - 1]);
+    row = fields.join(QLatin1Char('\t'));
+  }
+  return rows.join(QStringLiteral("\r\n"));
+}
+
 // Logo items beyond the logos offered: Lgo07 .. Lgo12 with six.
 bool IsLogoBeyond(const QString& key, int maxLogos) {
   return key.startsWith(QStringLiteral("Lgo"), Qt::CaseInsensitive) && key.mid(3).toInt() > maxLogos;
@@ -428,7 +450,7 @@ PrintLayout PrintSettingsForm::ShownLayout(Layout layout) const {
   PrintLayout l;
   l.Name = settings.Text(2, 1);
   l.Settings = WithRowEnd(settings.ClipText(1, 1, settings.MaxCols(), settings.MaxRows()));
-  l.Items = items.MaxRows() > 0 ? WithRowEnd(items.ClipText(1, 1, kItemCols, items.MaxRows()))
+  l.Items = items.MaxRows() > 0 ? WithRowEnd(PlainItemNumbers(items.ClipText(1, 1, kItemCols, items.MaxRows())))
                                 : QString();
   return l;
 }

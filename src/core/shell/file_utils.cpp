@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <filesystem>
 
 #include "core/shell/messages.h"
@@ -68,6 +69,16 @@ bool DeleteFileRetry(const QString& path) {
                                            QStringLiteral("\r") + file.errorString()))
       return false;
   }
+}
+
+bool CanWriteInFolder(const QString& folder) {
+  if (!QFileInfo(folder).isDir()) return false;
+  QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("lks50_XXXXXX.tmp")));
+  return probe.open();
+}
+
+bool RetryFolderNotWritable(const QString& folder) {
+  return ErrorRetry(kPermissionDenied, QStringLiteral("書き込みできません。\r") + folder);
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes) {

@@ -16,6 +16,13 @@ FileCheck CheckFileExists(const QString& path);
 // Missing -> true; gave up -> false; exists -> delete with the retry box.
 bool DeleteFileRetry(const QString& path);
 
+// True when a file can be made in the existing folder: tried, since the
+// permission bits do not tell for every file system and user.
+bool CanWriteInFolder(const QString& folder);
+// The retry box of a folder no file can be written to ("書き込みできません。");
+// true when the user answers 再試行 (Yes).
+bool RetryFolderNotWritable(const QString& folder);
+
 // Writes bytes as the whole new content of path: into a new file renamed
 // over it, or in place where no file can be made beside it. False when the
 // content did not reach the file whole.

@@ -5,7 +5,9 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/calc/calendar_dates.h"
@@ -24,6 +26,22 @@ QTextCharFormat Coloured(const QColor& colour) {
   QTextCharFormat format;
   format.setForeground(colour);
   return format;
+}
+
+// The heading in Japanese order, "2026年12月": the year (with 年, also while
+// it is typed) moves before the month in the widget's navigation bar.
+void YearBeforeMonth(QCalendarWidget* calendar) {
+  auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+  auto* year = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+  auto* yearEdit = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+  if (!month || !year || !yearEdit) return;
+  // The widget shows the edit's text on the year button at every page change.
+  yearEdit->setSuffix(QStringLiteral("年"));
+  year->setText(yearEdit->text());
+  auto* bar = qobject_cast<QBoxLayout*>(month->parentWidget()->layout());
+  if (!bar || bar->indexOf(year) < 0) return;
+  bar->removeWidget(month);
+  bar->insertWidget(bar->indexOf(year) + 1, month);
 }
 
 }  // namespace
@@ -49,6 +67,7 @@ CalendarDialog::CalendarDialog(const QString& dateText, const QDate& today, QWid
   calendar_->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
   calendar_->setGridVisible(true);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  YearBeforeMonth(calendar_);
   // Saturdays blue; Sundays and the holidays of the holiday law red.
   calendar_->setWeekdayTextFormat(Qt::Saturday, Coloured(kSaturdayColour));
   calendar_->setWeekdayTextFormat(Qt::Sunday, Coloured(kHolidayColour));

@@ -42,9 +42,10 @@ FindDialog::FindDialog(const FindRequest& request, int searchMode, QWidget* pare
 
   ok_ = AddDecisionButtons(layout, this, QStringLiteral("fnd"));
   ok_->setDefault(true);
-  ok_->setEnabled(false);
-  connect(text_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { ok_->setEnabled(!TrimTrailing(text).isEmpty()); });
+  // The last search's text comes back ready to be searched again.
+  const auto enableOk = [this](const QString& text) { ok_->setEnabled(!TrimTrailing(text).isEmpty()); };
+  enableOk(text_->text());
+  connect(text_, &QLineEdit::textChanged, this, enableOk);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   text_->selectAll();
   text_->setFocus();

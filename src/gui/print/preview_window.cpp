@@ -16,6 +16,7 @@
 #include "core/documents/document_sheets.h"
 #include "core/masters/settings_files.h"
 #include "core/print/painter_surface.h"
+#include "core/print/pdf_file_choice.h"
 #include "core/print/picture_surface.h"
 #include "core/shell/answerer.h"
 #include "core/shell/commands.h"
@@ -233,11 +234,7 @@ void PreviewWindow::PrintJobAgain() {
 }
 
 void PreviewWindow::WritePdf() {
-  FileDialogSpec dialog;
-  dialog.title = FrameTitle(QStringLiteral("ＰＤＦ出力"));
-  dialog.fileName = QStringLiteral("『ルクサン』印刷");
-  dialog.filter = QStringLiteral("ＰＤＦファイル(*.pdf);;すべてのファイル(*.*)");
-  QString path = CurrentAnswerer().ChooseSaveFile(dialog);
+  const QString path = ChoosePdfFile();
   if (path.isEmpty()) return;
   Feedback& feedback = CurrentFeedback();
   feedback.ShowBusy(true, QStringLiteral("しばらくお待ちください…"));
@@ -248,6 +245,7 @@ void PreviewWindow::WritePdf() {
   const bool written = RunPrintJob(job, surface, snapshot_, Docs());
   feedback.ShowBusy(false, QString());
   if (written) {
+    RememberPdfFolder(path);
     ShowInfo(QStringLiteral("印刷プレビュ"), QStringLiteral("ＰＤＦ出力を完了しました。"));
   } else {
     ShowInfo(QStringLiteral("印刷プレビュ"),

@@ -27,6 +27,9 @@ class PreviewWindow : public QDialog {
   // Composes the pages; false when the run failed (nothing to show).
   bool Compose();
   int PageCount() const { return int(pages_.size()); }
+  // The composed pages as the window shows them.
+  const QList<QPicture>& Pages() const { return pages_; }
+  QSizeF PageSizeMm() const { return pageMm_; }
   int ShownPage() const { return page_; }
   // Shows the page, kept inside 1..PageCount().
   void ShowPage(int target);

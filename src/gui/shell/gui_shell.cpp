@@ -166,6 +166,7 @@ void GuiShell::EditActiveControl(int operation) {
 
 void GuiShell::ShowHelpPage(const QString& path) {
   if (!help_) help_ = new HelpWindow;
+  help_->UseBeside(QApplication::activeModalWidget());
   help_->ShowPage(path);
   help_->show();
   help_->raise();

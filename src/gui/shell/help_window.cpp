@@ -1,5 +1,7 @@
 #include "gui/shell/help_window.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -53,6 +55,29 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   back->setEnabled(false);
   forward->setEnabled(false);
+}
+
+void HelpWindow::UseBeside(QWidget* owner) {
+  if (parentWidget() == owner) return;
+  if (QWidget* old = parentWidget()) old->removeEventFilter(this);
+  // A new parent hides the window and forgets its place: both are kept.
+  const bool shown = isVisible();
+  const QRect place = geometry();
+  setParent(owner, Qt::Window);
+  if (owner) owner->installEventFilter(this);
+  if (shown) {
+    setGeometry(place);
+    show();
+  }
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  auto* owner = qobject_cast<QWidget*>(watched);
+  if (owner && owner == parentWidget() && event->type() == QEvent::Hide && !owner->isVisible()) {
+    QWidget* next = QApplication::activeModalWidget();
+    UseBeside(next == owner ? nullptr : next);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void HelpWindow::ShowPage(const QString& path) {

@@ -13,6 +13,14 @@ class HelpWindow final : public QWidget {
   explicit HelpWindow(QWidget* parent = nullptr);
   void ShowPage(const QString& path);
   QTextBrowser* Browser() const { return browser_; }
+  // Makes the window usable while `modal` (the modal dialog that asked for
+  // help, nullptr for none) holds the input: a modal dialog blocks every
+  // window but its own, so help becomes one of the dialog's windows until
+  // the dialog is hidden, then one of the next modal dialog or of its own.
+  void UseBeside(QWidget* modal);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QTextBrowser* browser_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -104,16 +105,26 @@ QString WidgetAnswerer::ChooseFolder(const QString& title, const QString& startF
                                            QFileDialog::ShowDirsOnly);
 }
 
+namespace {
+
+// The folder and the proposed name as one start path; a name without a
+// folder stays relative (the dialog's own folder), never "/" + name.
+QString StartPath(const FileDialogSpec& d) {
+  if (d.fileName.isEmpty()) return d.folder;
+  if (d.folder.isEmpty()) return d.fileName;
+  return QDir(d.folder).filePath(d.fileName);
+}
+
+}  // namespace
+
 QString WidgetAnswerer::ChooseOpenFile(const FileDialogSpec& d) {
-  const QString start = d.fileName.isEmpty() ? d.folder : d.folder + QLatin1Char('/') + d.fileName;
-  return QFileDialog::getOpenFileName(DialogOwner(), d.title, start, d.filter);
+  return QFileDialog::getOpenFileName(DialogOwner(), d.title, StartPath(d), d.filter);
 }
 
 QString WidgetAnswerer::ChooseSaveFile(const FileDialogSpec& d) {
-  const QString start = d.fileName.isEmpty() ? d.folder : d.folder + QLatin1Char('/') + d.fileName;
   const QFileDialog::Options options =
       d.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-  return QFileDialog::getSaveFileName(DialogOwner(), d.title, start, d.filter, nullptr, options);
+  return QFileDialog::getSaveFileName(DialogOwner(), d.title, StartPath(d), d.filter, nullptr, options);
 }
 
 QColor WidgetAnswerer::ChooseColor(const QColor& initial) {

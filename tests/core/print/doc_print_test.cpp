@@ -32,7 +32,7 @@ TEST_F(PrintTest, ThirtyRowsOnTwentyFivePerPageMakeTwoPages) {
   ASSERT_TRUE(Run(s));
   ASSERT_EQ(s.PageCount(), 2);
   EXPECT_TRUE(s.ended);
-  EXPECT_EQ(s.documentName, "『ルクサン』印刷");
+  EXPECT_EQ(s.documentName, "見積書 №No.2026-0042 本社ビル空調設備更新工事");
   EXPECT_TRUE(answerer.boxes.isEmpty());
   EXPECT_TRUE(s.FindText(1, " Page: 1 / 2 "));
   EXPECT_TRUE(s.FindText(2, " Page: 2 / 2 "));

@@ -9,6 +9,7 @@
 #include "core/calc/detail_layout.h"
 #include "core/calc/document_totals.h"
 #include "core/documents/sheet_layout.h"
+#include "core/documents/sheet_ops.h"
 #include "core/print/painter_surface.h"
 #include "core/print/recording_surface.h"
 #include "print_fixture.h"
@@ -160,6 +161,25 @@ TEST_F(BudgetPrintTest, EndMarkPageSumsAndTotalsOnTheLastPage) {
   // Header lines with the heading suffix.
   EXPECT_NE(s.FindText(1, QStringLiteral("案件名") + h + Docs().Format().Text(FormatRow::kValueCol, FormatRow::kTitle)),
             nullptr);
+}
+
+// The page's gross rate follows the rates' own separator setting, not the amounts'.
+TEST_F(BudgetPrintTest, ThePageRateUsesTheRatesThousandsSeparator) {
+  for (const bool separators : {false, true}) {
+    SCOPED_TRACE(separators);
+    FillBudget(12, 10);
+    // Costs far below zero make the page's gross rate run into the thousands.
+    for (int r = 1; r <= 10; ++r)
+      if (!GetCellText(Docs().Detail(), DetailCol::kAmount, r).isEmpty())
+        Docs().Detail().SetText(DetailCol::kCostAmount, r, QStringLiteral("-9999999"));
+    Settings().Initial.ThousandsSeparators = {true, true, true, separators};
+    RecordingSurface s;
+    ASSERT_TRUE(Run(s, kOutputBudget));
+    const QStringList rates = s.Texts(1).filter(QStringLiteral("頁計－粗利率(%)"));
+    ASSERT_EQ(rates.size(), 1);
+    EXPECT_TRUE(rates[0].contains(QRegularExpression(QStringLiteral("\\d,?\\d{3}(\\.\\d+)?%$")))) << rates[0].toStdString();
+    EXPECT_EQ(rates[0].contains(QLatin1Char(',')), separators) << rates[0].toStdString();
+  }
 }
 
 TEST_F(BudgetPrintTest, ExternalTaxKindsShowTaxExclusivePageSums) {

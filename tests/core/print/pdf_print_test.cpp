@@ -107,7 +107,7 @@ TEST_F(PdfPrintTest, EveryDocumentTypeIntegratedAndSeparatedOnA4AndB5) {
       EXPECT_TRUE(firstDetails.contains("業務用エアコン室外機"));
       EXPECT_TRUE(HasText(firstDetails, "【 次頁へ続く 】"));
       EXPECT_FALSE(firstDetails.contains("税込額"));
-      EXPECT_TRUE(firstDetails.contains("△\\1,000"));
+      EXPECT_TRUE(firstDetails.contains("△¥1,000"));
       EXPECT_TRUE(HasText(lastPage, "【 以下余白 】"));
       EXPECT_TRUE(lastPage.contains("竣工図書作成"));
       for (const char* caption : {"税込額", "税抜額", "消費税額"}) EXPECT_TRUE(lastPage.contains(caption)) << caption;
@@ -142,6 +142,35 @@ TEST_F(PdfPrintTest, EstimateLinesAsPrinted) {
   for (int i = row26 + 1; i < end; ++i)
     if (!lines[i].trimmed().isEmpty()) between << lines[i].trimmed();
   EXPECT_EQ(between.size(), 4) << between.join(" | ").toStdString();
+}
+
+// The yen sign the stored texts write as the backslash code reads as "¥"
+// (U+00A5), and the title names the document, for each kind of output.
+TEST_F(PdfPrintTest, TheYenSignReadsAsYenAndTheTitleNamesTheDocument) {
+  const struct {
+    int kind;
+    const char* title;
+  } cases[] = {{1, "見積書 №No.2026-0042 本社ビル空調設備更新工事"},
+               {4, "請求書 №No.2026-0042 本社ビル空調設備更新工事"},
+               {kOutputBudget, "実行予算書 №No.2026-0042 本社ビル空調設備更新工事"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Fill(1, 30, 20);
+    if (c.kind == kOutputBudget) {
+      job.settingsText = CurrentPrintSettings().BudgetLayout.Settings;
+      job.itemsText = CurrentPrintSettings().BudgetLayout.Items;
+    }
+    const QString path = folder + QStringLiteral("yen%1.pdf").arg(c.kind);
+    PdfSurface surface(path);
+    ASSERT_TRUE(Run(surface, c.kind));
+    const QString text = PageTexts(path).join(QString());
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("¥[0-9]{1,3}(,[0-9]{3})*")))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1Char('\\'))) << text.toStdString();
+    const auto title = QRegularExpression(QStringLiteral("^Title:\\s+(.*)$"), QRegularExpression::MultilineOption)
+                           .match(RunTool("pdfinfo", {path}));
+    ASSERT_TRUE(title.hasMatch());
+    EXPECT_EQ(title.captured(1), QString::fromUtf8(c.title));
+  }
 }
 
 TEST_F(PdfPrintTest, TheJapaneseFontIsEmbedded) {

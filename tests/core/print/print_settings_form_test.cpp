@@ -140,7 +140,7 @@ TEST(PrintSettingsForm, FormatTabsKeepEachLayoutsEditsAndTheNameFollowsTheSettin
   form.ShowDocLayout(3);
   EXPECT_EQ(settings.Text(2, 1), "一体型Ｂ５縦");
   form.ShowDocLayout(1);
-  EXPECT_EQ(items.Text(5, nbr), "15.00");
+  EXPECT_EQ(items.Text(5, nbr), "15") << "kept as a plain number";
   const PrintSettingsValues v = form.Values(DefaultPrintSettings());
   EXPECT_EQ(v.settings.DocLayouts[0].Name, "My layout");
   EXPECT_FLOAT_EQ(FindLayoutItem(ParseLayoutItems(v.settings.DocLayouts[0].Items), "Nbr")->x1, 15.0f);

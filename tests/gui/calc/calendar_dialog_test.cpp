@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QPushButton>
 #include <QTest>
@@ -65,6 +68,36 @@ TEST(CalendarDialog, SaturdaysBlueSundaysAndPublicHolidaysRed) {
   EXPECT_EQ(colour(QDate(2024, 5, 4)), red);
   EXPECT_EQ(colour(QDate(2024, 5, 11)), blue);
   test::SaveShot(&dialog, QStringLiteral("calendar_2024_05"));
+}
+
+// The heading as it reads on screen: the visible captions of the month
+// view's navigation bar from left to right.
+QString Heading(QCalendarWidget* calendar) {
+  QList<QAbstractButton*> shown;
+  for (QAbstractButton* b : calendar->findChildren<QAbstractButton*>())
+    if (b->isVisible() && !b->text().isEmpty()) shown << b;
+  std::sort(shown.begin(), shown.end(), [calendar](QAbstractButton* a, QAbstractButton* b) {
+    return a->mapTo(calendar, QPoint()).x() < b->mapTo(calendar, QPoint()).x();
+  });
+  QString heading;
+  for (QAbstractButton* b : shown) heading += b->text().remove(u'&');
+  return heading;
+}
+
+TEST(CalendarDialog, TheHeadingReadsYearThenMonth) {
+  CalendarDialog dialog(QStringLiteral("2026/12/10"), kToday);
+  dialog.resize(dialog.sizeHint());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  auto* calendar = dialog.findChild<QCalendarWidget*>(QStringLiteral("calendar"));
+  EXPECT_EQ(Heading(calendar), "2026年12月");
+  calendar->showNextMonth();
+  QApplication::processEvents();
+  EXPECT_EQ(Heading(calendar), "2027年1月");
+  Click(dialog, "yearBack");
+  QApplication::processEvents();
+  EXPECT_EQ(Heading(calendar), "2025年12月");
+  test::SaveShot(&dialog, QStringLiteral("calendar_heading"));
 }
 
 TEST(CalendarDialog, YearStepsFromALeapDayAndConfirm) {

@@ -277,6 +277,30 @@ TEST_F(SortFindWindowTest, FindNextBeforeAnyFindOpensTheDialogAndFindsACustomerI
   Close(main);
 }
 
+// The dialog opens again with the last text, and 決定 searches it again
+// without the text being touched.
+TEST_F(SortFindWindowTest, TheFindDialogRepeatsTheLastSearchAsItOpens) {
+  gui::MainWindow* main = StartOnListedGroup();
+  ASSERT_NE(main, nullptr);
+  ActivateCell(Docs().List(), list_col::kTitle, 1);
+  ASSERT_TRUE(FindThroughDialog(main, QStringLiteral("さくら"), true));
+  EXPECT_EQ(Docs().List().ActiveRow(), 2);
+  QString shownText;
+  bool okEnabled = false;
+  QApplication::setActiveWindow(main);
+  ASSERT_TRUE(WithDialog<gui::FindDialog>([main] { Trigger(main, "tbr_fnd"); },
+                                          [&](gui::FindDialog* d) {
+                                            shownText = d->TextBox()->text();
+                                            okEnabled = d->OkButton()->isEnabled();
+                                            SendKey(d->TextBox(), Qt::Key_Return);
+                                            if (d->isVisible()) d->reject();
+                                          }));
+  EXPECT_EQ(shownText, "さくら");
+  EXPECT_TRUE(okEnabled);
+  EXPECT_EQ(Docs().List().ActiveRow(), 1) << "the search went on to the next match";
+  Close(main);
+}
+
 TEST_F(SortFindWindowTest, AnItemIsFoundInTheDetailsWithFuzzyFind) {
   gui::MainWindow* main = StartOnListedGroup();
   ASSERT_NE(main, nullptr);

@@ -171,6 +171,10 @@ TEST_F(PrintSettingsScreenTest, AnItemMovedTenMillimetresAndSavedMovesItsTextTen
   const auto moved = FindLayoutItem(ParseLayoutItems(CurrentPrintSettings().DocLayouts[0].Items), "Nbr");
   ASSERT_TRUE(moved.has_value());
   EXPECT_FLOAT_EQ(moved->x1, 15.0f);
+  // Kept as the number typed, not with the places the column shows.
+  const QStringList rows = CurrentPrintSettings().DocLayouts[0].Items.split(QStringLiteral("\r\n"));
+  const QStringList nbr = rows.filter(QRegularExpression(QStringLiteral("\tNbr$"))).value(0).split(u'\t');
+  EXPECT_EQ(nbr.value(4), "15") << nbr.join(u'|').toStdString();
 
   const QString after = EnginePdf("after.pdf");
   const double x0 = WordLeft(before, "No.2026-0042");

@@ -9,6 +9,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPaintEngine>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,11 +22,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <climits>
 #include <functional>
 
 #include "core/documents/document_sheets.h"
 #include "core/masters/settings_files.h"
 #include "core/print/painter_surface.h"
+#include "core/print/picture_surface.h"
 #include "core/print/print_request.h"
 #include "core/shell/app_state.h"
 #include "core/shell/commands.h"
@@ -29,6 +36,7 @@
 #include "gui/print/print_commands.h"
 #include "gui/print/print_dialog.h"
 #include "gui/print/printing_box.h"
+#include "gui/shell/widget_answerer.h"
 #include "support/pdf_tools.h"
 #include "support/qt_printers.h"
 #include "support/recording_feedback.h"
@@ -36,6 +44,7 @@
 #include "support/screenshot.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_folder.h"
+#include "support/temp_settings.h"
 
 namespace lks::gui {
 namespace {
@@ -337,6 +346,179 @@ TEST_F(PrintWindowsTest, ACancelledDialogDoesNothing) {
   RunCommand(QStringLiteral("prv"));
   EXPECT_FALSE(previewOpened);
   EXPECT_TRUE(answerer.boxes.isEmpty());
+}
+
+// A device that keeps the texts drawn on it and nothing else: a preview page
+// played on it gives the texts the window draws.
+class TextCatcher final : public QPaintDevice {
+ public:
+  QString Texts() const { return engine_.texts; }
+  QPaintEngine* paintEngine() const override { return &engine_; }
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return PictureSurface::PictureDpi();
+      case PdmWidth:
+      case PdmHeight:
+        return 100000;
+      case PdmWidthMM:
+      case PdmHeightMM:
+        return 100000 * 254 / 10 / PictureSurface::PictureDpi();
+      case PdmDepth:
+        return 32;
+      case PdmNumColors:
+        return INT_MAX;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return int(QPaintDevice::devicePixelRatioFScale());
+    }
+    return 0;
+  }
+
+ private:
+  struct Engine final : QPaintEngine {
+    QString texts;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { texts += item.text(); }
+    Type type() const override { return User; }
+  };
+  mutable Engine engine_;
+};
+
+QString ShownTexts(const QPicture& page) {
+  TextCatcher catcher;
+  QPainter painter(&catcher);
+  painter.drawPicture(0, 0, page);
+  painter.end();
+  return catcher.Texts().remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// What the preview shows is what the PDF gets, page by page: every word of
+// a PDF page is among the texts the window draws for that page.
+TEST_F(PrintWindowsTest, EveryPreviewPageShowsWhatThePdfPageHolds) {
+  REQUIRE_PDFTOTEXT();
+  for (const int kind : {kOutputList, kOutputBudget, 1}) {
+    SCOPED_TRACE(kind);
+    test::FillSampleDocument(Docs(), 1, 30, 10);
+    Sheet& list = Docs().List();
+    list.SetMaxRows(13);
+    for (int r = 1; r <= 13; ++r) list.SetText(1, r, QStringLiteral("案件%1").arg(r));
+    PrintJob job = MakePrintJob(kind, PrintRangeText{}, true);
+    SetJobLayout(job, CurrentPrintSettings(), Docs().Format());
+    PreviewWindow preview(job, TakePrintSnapshot());
+    ASSERT_TRUE(preview.Compose());
+    ASSERT_GE(preview.PageCount(), 2);
+    QStringList written = PdfText(EnginePdf(kind)).split(QLatin1Char('\f'));
+    while (!written.isEmpty() && written.last().trimmed().isEmpty()) written.removeLast();
+    ASSERT_EQ(written.size(), preview.PageCount());
+    for (int i = 0; i < preview.PageCount(); ++i) {
+      const QString shown = ShownTexts(preview.Pages().at(i));
+      EXPECT_TRUE(shown.contains(QStringLiteral("Page:%1/").arg(i + 1))) << "the page header, page " << i + 1;
+      QStringList missing;
+      // The font's one glyph for "～" and "〜" reads back as "〜".
+      const QString page = QString(written[i]).replace(QChar(0x301C), QChar(0xFF5E));
+      for (const QString& word : page.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        if (!shown.contains(word)) missing << word;
+      EXPECT_TRUE(missing.isEmpty()) << "page " << i + 1 << " lacks " << missing.join(u' ').toStdString();
+    }
+  }
+}
+
+// ＰＤＦ出力 through the real save dialog: it opens in the documents folder,
+// a name typed without ".pdf" gets it, and the next dialog opens where the
+// last PDF went.
+TEST_F(PrintWindowsTest, PdfOutputStartsInTheDocumentsFolderAndAddsThePdfSuffix) {
+  test::TempSettings settings;
+  test::TempFolder config, documents, elsewhere;
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", config.Path().toUtf8());
+  {
+    QFile dirs(config.File(QStringLiteral("user-dirs.dirs")));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + QDir(documents.Path()).absolutePath().toUtf8() + "\"\n");
+  }
+  InstallAnswerer(nullptr);  // the program's own dialogs and boxes
+  WidgetAnswerer widgets;
+  InstallAnswerer(&widgets);
+  test::FillSampleDocument(Docs(), 1, 5, 25);
+  PrintJob job = MakePrintJob(4, PrintRangeText{}, true);
+  SetJobLayout(job, CurrentPrintSettings(), Docs().Format());
+  PreviewWindow preview(job, TakePrintSnapshot());
+  ASSERT_TRUE(preview.Compose());
+  struct Step {
+    QString expectedFolder;
+    QString typed;  // into the name box
+    QString written;
+  };
+  const Step steps[] = {
+      {QDir(documents.Path()).absolutePath(), QStringLiteral("請求書控え"),
+       QDir(documents.Path()).filePath(QStringLiteral("請求書控え.pdf"))},
+      {QDir(documents.Path()).absolutePath(), QDir(elsewhere.Path()).filePath(QStringLiteral("第2版.v2")),
+       QDir(elsewhere.Path()).filePath(QStringLiteral("第2版.v2.pdf"))},
+      {QDir(elsewhere.Path()).absolutePath(), QStringLiteral("再送"),
+       QDir(elsewhere.Path()).filePath(QStringLiteral("再送.pdf"))},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.typed.toStdString());
+    QString folder;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      folder = dialog->directory().absolutePath();
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(step.typed);
+      static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the 保存 button
+    });
+    QTimer closeBoxes;  // the box "ＰＤＦ出力を完了しました。"
+    closeBoxes.setInterval(20);
+    QObject::connect(&closeBoxes, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    closeBoxes.start();
+    preview.WritePdf();
+    EXPECT_EQ(folder, step.expectedFolder);
+    EXPECT_TRUE(QFile::exists(step.written));
+    EXPECT_TRUE(PdfText(step.written).contains(QStringLiteral("御請求金額")));
+  }
+  InstallAnswerer(&answerer);
+  if (oldConfig.isNull()) qunsetenv("XDG_CONFIG_HOME");
+  else qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
+// A folder no file can be written to is refused with the retry box; 再試行
+// asks again, in that folder.
+TEST_F(PrintWindowsTest, PdfOutputRefusesAFolderThatCannotBeWritten) {
+  test::TempSettings settings;
+  test::FillSampleDocument(Docs(), 1, 5, 25);
+  PrintJob job = MakePrintJob(1, PrintRangeText{}, true);
+  SetJobLayout(job, CurrentPrintSettings(), Docs().Format());
+  PreviewWindow preview(job, TakePrintSnapshot());
+  ASSERT_TRUE(preview.Compose());
+  const QString written = dir.File(QStringLiteral("見積"));
+  answerer.AnswerFile(QStringLiteral("/proc/見積.pdf"));  // no file can be made in /proc, not even by root
+  answerer.Answer(MsgAnswer::Yes);
+  answerer.AnswerFile(written);
+  preview.WritePdf();
+  ASSERT_EQ(answerer.fileDialogs.size(), 2);
+  EXPECT_EQ(answerer.fileDialogs[0].title, "■ ＰＤＦ出力 ■");
+  EXPECT_EQ(answerer.fileDialogs[0].fileName, "『ルクサン』印刷");
+  EXPECT_EQ(answerer.fileDialogs[1].folder, "/proc");
+  EXPECT_EQ(answerer.fileDialogs[1].fileName, "見積.pdf");
+  ASSERT_EQ(answerer.boxes.size(), 2);
+  EXPECT_EQ(answerer.boxes[0].title, "■ エラー ■");
+  EXPECT_TRUE(answerer.boxes[0].text.contains(QStringLiteral("書き込みできません。\r/proc"))) << answerer.boxes[0].text.toStdString();
+  EXPECT_EQ(answerer.boxes[0].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(answerer.boxes[1].text, "ＰＤＦ出力を完了しました。");
+  EXPECT_TRUE(QFile::exists(written + QStringLiteral(".pdf")));
+  EXPECT_FALSE(QFile::exists(written));
 }
 
 }  // namespace

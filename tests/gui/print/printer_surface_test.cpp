@@ -48,7 +48,7 @@ TEST_F(PrinterSurfaceTest, TheLayoutsPaperGoesToThePrinter) {
   EXPECT_TRUE(answerer.boxes.isEmpty());
   EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
   EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
-  EXPECT_EQ(printer.docName(), "『ルクサン』印刷");
+  EXPECT_EQ(printer.docName(), "見積書 №No.2026-0042 本社ビル空調設備更新工事") << "the job named as the PDF title";
   EXPECT_EQ(printer.copyCount(), 2);
   EXPECT_GT(QFile(dir.File("printed.pdf")).size(), 0);
   EXPECT_EQ(feedback.progressMax, 3 + 1);

@@ -1,10 +1,13 @@
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -290,6 +293,47 @@ TEST_F(MainWindowTest, HelpShowsThePageOfTheShownScreen) {
   EXPECT_TRUE(shell_.Help()->isVisible());
   EXPECT_TRUE(shell_.Help()->Browser()->source().toString().endsWith("lks5aam.htm"));
   EXPECT_EQ(shell_.Help()->Browser()->documentTitle(), "明細入力");
+}
+
+// ヘルプ of a modal dialog shows a help window that takes the mouse while the
+// dialog is open, and stays when the dialog closes.
+TEST_F(MainWindowTest, HelpFromAModalDialogCanBeUsedWhileTheDialogIsOpen) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  for (const char* action : {"mnu_ini"}) {
+    SCOPED_TRACE(action);
+    bool dialogSeen = false, helpShown = false, closedByClick = false;
+    QTimer poll;  // until the dialog is up
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      poll.stop();
+      dialogSeen = true;
+      auto* helpButton = dialog->findChild<QPushButton*>("help");
+      QTest::mouseClick(helpButton, Qt::LeftButton);
+      gui::HelpWindow* help = shell_.Help();
+      helpShown = help && help->isVisible() && QTest::qWaitForWindowExposed(help);
+      if (helpShown) {
+        QPushButton* close = nullptr;
+        for (QPushButton* b : help->findChildren<QPushButton*>())
+          if (b->text() == "閉じる") close = b;
+        // Through the window system, which holds back what a blocked window is sent.
+        QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {}, close->mapTo(help, close->rect().center()));
+        closedByClick = !help->isVisible();
+        QTest::mouseClick(helpButton, Qt::LeftButton);  // open again, then close the dialog
+      }
+      dialog->reject();
+    });
+    poll.start();
+    Find<QAction>(main, action)->trigger();
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_TRUE(helpShown);
+    EXPECT_TRUE(closedByClick);
+    ASSERT_NE(shell_.Help(), nullptr);
+    EXPECT_TRUE(shell_.Help()->isVisible()) << "help outlives the dialog";
+    shell_.Help()->close();
+  }
 }
 
 }  // namespace
