@@ -37,7 +37,7 @@ TEST(SafePdfBaseName, CutsWholeCharactersToTheByteLimit) {
   // Room is left for " (key)", ".pdf" and a leading "_".
   const QString emoji = QString::fromUtf8("\xF0\x9F\x93\x84");  // four bytes, two UTF-16 units
   for (const QString& title : {QString(300, QChar(0xFF76)), QString(300, QLatin1Char('a')), emoji.repeated(80),
-                               QStringLiteral("a") + emoji.repeated(80)}) {
+                               QString(QStringLiteral("a") + emoji.repeated(80))}) {
     const QString base = SafePdfBaseName(QString(), title, QStringLiteral("000000000007"));
     const QString name = QStringLiteral("_") + base + QStringLiteral(" (000000000007).pdf");
     EXPECT_LE(name.toUtf8().size(), 255) << base.size();
