@@ -52,8 +52,11 @@ std::int32_t Whole(QStringView text) {
   return text[0] == QLatin1Char('-') ? -value : value;
 }
 
-// The value when it lies in low..high, else 0 (NaN included).
-float Within(float value, double low, double high) { return value >= low && value <= high ? value : 0; }
+// The value when it lies in low..high, else 0 (NaN included). Compared as
+// floats, the precision the item holds: 9999.99 read is 9999.99 allowed.
+float Within(float value, double low, double high) {
+  return value >= float(low) && value <= float(high) ? value : 0;
+}
 
 LayoutItem ItemFromFields(const QStringView* f, int count) {
   auto at = [f, count](int field) { return field <= count ? f[field - 1] : QStringView(); };
