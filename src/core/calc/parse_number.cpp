@@ -210,4 +210,29 @@ Number ParseNumber(QChar kind, QStringView text) {
   }
 }
 
+std::optional<double> ParsePlainNumber(QStringView text) {
+  qsizetype i = !text.isEmpty() && text[0] == QLatin1Char('-') ? 1 : 0;
+  bool digits = false, point = false, fraction = false;
+  for (; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+      digits = true;
+      fraction = fraction || point;
+    } else if (c == QLatin1Char(',') && !point && digits) {
+      continue;
+    } else if (c == QLatin1Char('.') && !point && digits) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits || (point && !fraction)) return std::nullopt;
+  QString plain = text.toString();
+  plain.remove(QLatin1Char(','));
+  bool ok = false;
+  const double value = plain.toDouble(&ok);
+  if (!ok) return std::nullopt;
+  return value;
+}
+
 }  // namespace lks

@@ -8,6 +8,7 @@
 // fraction digits, an optional exponent ("1.5e3"), optional blanks.
 #include <QChar>
 #include <QStringView>
+#include <optional>
 #include <cstdint>
 #include <variant>
 
@@ -30,5 +31,10 @@ double ParseDouble(QStringView text);
 
 // ParseFixed that tells a number from text that is none (or does not fit).
 std::optional<Fixed> TryParseFixed(QStringView text);
+
+// A number as a number cell shows it: an optional "-", digits with optional
+// "," separators, an optional point with digits; nothing else (no blanks, no
+// exponent, no infinity). nullopt for any other text.
+std::optional<double> ParsePlainNumber(QStringView text);
 
 }  // namespace lks

@@ -67,7 +67,7 @@ bool RebuildLineIfNeeded(Database& db, ListRow& row) {
   for (const char* field : kLineFields) {
     if (QLatin1String(field) == QLatin1String("lRsl")) {
       qint64 result = 0;
-      if (!IsReadOk(rs.Read(QString::fromLatin1(field), result))) return false;
+      if (!IsReadOkOrMismatch(rs.Read(QString::fromLatin1(field), result))) return false;
       columns << App().ResultMarks.value(int(result));
       continue;
     }
@@ -114,7 +114,7 @@ bool ComposeListText(Recordset& rs, QString& text, bool& failed) {
   for (const char* field : kListFields) {
     const QString name = QString::fromLatin1(field);
     const bool isText = field[0] == 'q';
-    if (!IsReadOk(isText ? rs.Read(name, *texts[t++]) : rs.Read(name, number[n++]))) {
+    if (!IsReadOkOrMismatch(isText ? rs.Read(name, *texts[t++]) : rs.Read(name, number[n++]))) {
       failed = true;
       return false;
     }

@@ -1,5 +1,7 @@
 #include "core/documents/doc_load.h"
 
+#include <limits>
+
 #include "core/calc/detail_calc.h"
 #include "core/calc/detail_settings.h"
 #include "core/calc/detail_sheet.h"
@@ -16,6 +18,7 @@
 #include "core/shell/app_state.h"
 #include "core/store/access.h"
 #include "core/store/data_files.h"
+#include "core/store/store_error.h"
 
 namespace lks {
 
@@ -30,11 +33,19 @@ class FieldSource {
   template <typename T>
   T Get(const QString& name) {
     T value{};
-    ok_ = IsReadOk(rs_.Read(name, value)) && ok_;
+    ok_ = IsReadOkOrMismatch(rs_.Read(name, value)) && ok_;
     return value;
   }
   QString Text(const char* name) { return Get<QString>(QString::fromLatin1(name)); }
-  qint64 Number(const char* name) { return Get<qint64>(QString::fromLatin1(name)); }
+  // A number field holding something else reads as a number outside every
+  // range, so that it loads as a new document's value.
+  qint64 Number(const char* name) {
+    qint64 value = 0;
+    const int error = rs_.Read(QString::fromLatin1(name), value);
+    if (error == dberr::kTypeMismatch) value = std::numeric_limits<qint64>::min();
+    ok_ = IsReadOkOrMismatch(error) && ok_;
+    return value;
+  }
   bool Flag(const char* name) { return Get<bool>(QString::fromLatin1(name)); }
 
  private:
@@ -59,17 +70,31 @@ void FillFormat(FieldSource& in, Sheet& format) {
   SetCellText(format, v, FormatRow::kEra, in.Flag("bEra") ? QStringLiteral("0") : QStringLiteral("1"));
   for (const ComboField& c : kFormatComboFields)
     SetComboIndex(format, v, c.row, int(in.Number(c.field)), 1);
-  SetCellText(format, v, FormatRow::kTaxRate, Fixed::FromRaw(in.Number("cTaxRat")).ToText());
-  const auto numbered = [&](int row, const char* field) {
-    const int n = int(in.Number(field));
+  // A stored number outside what typing into its cell allows gets the value
+  // a new document would have, as a typed one outside it does.
+  const InitialSettings& initial = Settings().Initial;
+  const Fixed taxRate = Fixed::FromRaw(in.Number("cTaxRat"));
+  SetCellText(format, v, FormatRow::kTaxRate,
+              (InCellRange(format, v, FormatRow::kTaxRate, taxRate.ToDouble()) ? taxRate
+                                                                               : Fixed::FromRaw(initial.cTaxRat))
+                  .ToText());
+  // Print settings and styles are chosen from lists of MaxPrintSettings and
+  // MaxStyles names.
+  const auto numbered = [&](int row, const char* field, int count, int fallback) {
+    const qint64 stored = in.Number(field);
+    const int n = stored >= 1 && stored <= count ? int(stored) : fallback;
     SetCellText(format, v, row, NumberedName(row, n));
     SetCellText(format, FormatRow::kNumberCol, row, QString::number(n));
   };
-  numbered(FormatRow::kPrintSetting, "lPrf");
-  SetCellText(format, v, FormatRow::kLinesPerPage, QString::number(in.Number("lAamLinS")));
+  numbered(FormatRow::kPrintSetting, "lPrf", App().MaxPrintSettings, initial.lPrf);
+  const qint64 lines = in.Number("lAamLinS");
+  SetCellText(format, v, FormatRow::kLinesPerPage,
+              QString::number(InCellRange(format, v, FormatRow::kLinesPerPage, double(lines))
+                                  ? lines
+                                  : DetailDefaultsFrom(initial).linesPerPage));
   SetCellText(format, v, FormatRow::kDiscountToCost, in.Flag("bNebGen") ? QStringLiteral("1") : QString());
   SetCellText(format, v, FormatRow::kDiscountToGross, in.Flag("bNebAra") ? QStringLiteral("1") : QString());
-  numbered(FormatRow::kCompanyStyle, "lCop");
+  numbered(FormatRow::kCompanyStyle, "lCop", App().MaxStyles, 1);
   SetCellText(format, v, FormatRow::kQualifiedInvoice,
               QualifiedInvoiceOf(in.Text("qExtra")) ? QStringLiteral("1") : QString());
 }
@@ -106,6 +131,20 @@ void FillDetailAndRemarks(FieldSource& in, DocumentSheets& docs) {
   WriteClip(remarks, 1, 1, 1, RemarkRowCount(), 0, ColumnClip(in.Text("qClpAar")));
 }
 
+// Every loaded sheet held to what typing allows.
+void FitLoadedSheets(DocumentSheets& docs) {
+  Sheet& format = docs.Format();
+  FitLoadedCells(format, FormatRow::kValueCol, 1, FormatRow::kValueCol, format.MaxRows());
+  FitLoadedCells(docs.Customer(), header_col::kValue, 1, header_col::kValue, customer_row::kLastValue);
+  for (int kind = 1; kind <= doc_kind::kCount; ++kind) {
+    Sheet& tab = docs.DocKind(kind);
+    FitLoadedCells(tab, 1, 1, 1, tab.MaxRows());
+  }
+  Sheet& detail = docs.Detail();
+  FitLoadedCells(detail, DetailCol::kRowType + 1, 1, DetailCol::kStoredCount, detail.MaxRows());
+  FitLoadedCells(docs.Remarks(), 1, 1, 1, docs.Remarks().MaxRows());
+}
+
 }  // namespace
 
 bool LoadDocIntoSheets() {
@@ -122,6 +161,7 @@ bool LoadDocIntoSheets() {
     FillFormat(in, docs.Format());
     FillHeader(in, docs);
     FillDetailAndRemarks(in, docs);
+    FitLoadedSheets(docs);
     ok = in.ok();
   }
   // Read in the same transaction as the fields, so that it is the version

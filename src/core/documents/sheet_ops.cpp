@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "core/calc/parse_number.h"
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_layout.h"
 #include "core/shell/app_state.h"
@@ -55,6 +56,28 @@ void WriteClip(Sheet& sheet, int col1, int col2, int row1, int row2, int mode,
   }
   sheet.ResumeRepaint();
   sheet.SetBeepEnabled(beep);
+}
+
+bool InCellRange(const Sheet& sheet, int col, int row, double value) {
+  const CellFormat& f = sheet.Format(col, row);
+  return value >= f.minimum && value <= f.maximum;  // false for NaN
+}
+
+void FitLoadedCells(Sheet& sheet, int col1, int row1, int col2, int row2) {
+  for (int row = row1; row <= std::min(row2, sheet.MaxRows()); ++row) {
+    for (int col = col1; col <= std::min(col2, sheet.MaxCols()); ++col) {
+      const QString text = sheet.Text(col, row);
+      if (text.isEmpty()) continue;
+      const CellKind kind = sheet.Kind(col, row);
+      if (kind == CellKind::Decimal || kind == CellKind::Integer) {
+        const std::optional<double> value = ParsePlainNumber(text);
+        if (!value || !InCellRange(sheet, col, row, *value)) sheet.SetText(col, row, QString());
+      } else {
+        const QString fitted = sheet.FitToLimit(col, row, text);
+        if (fitted.size() != text.size()) sheet.SetText(col, row, fitted);
+      }
+    }
+  }
 }
 
 void SetComboIndex(Sheet& sheet, int col, int row, int n, int fallback) {

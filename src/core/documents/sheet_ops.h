@@ -25,6 +25,16 @@ QString ReadClip(const Sheet& sheet, int col1, int col2, int row1, int row2);
 void WriteClip(Sheet& sheet, int col1, int col2, int row1, int row2, int mode,
                const QString& text);
 
+// Whether value lies in the range typing into the cell allows (its format's
+// minimum and maximum); false for a value that is no number.
+bool InCellRange(const Sheet& sheet, int col, int row, double value);
+
+// Holds a loaded block to what typing into its cells allows: a text longer
+// than its cell's byte limit is cut to it, and a number cell whose text is
+// no plain number within the cell's range is emptied. A value stored by an
+// older or damaged file then cannot reach the calculation or the print.
+void FitLoadedCells(Sheet& sheet, int col1, int row1, int col2, int row2);
+
 // On a drop-down cell with m items: selects item n (1..m), else item
 // fallback (1..m), else item 1. Other cells are left alone.
 void SetComboIndex(Sheet& sheet, int col, int row, int n, int fallback = 1);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <algorithm>
 
 #include "core/masters/common_tables.h"
 #include "core/masters/settings_files.h"
@@ -50,7 +51,7 @@ bool ReadMasterList() {
   CommonTableMapping m = MasMapping();
   for (int c : categories) m.records << QVariantList{kind, c};
   m.read = [&counts, &clips](Recordset& rs, int r) {
-    return IsReadOk(rs.Read(QStringLiteral("lRowS"), counts[r])) &&
+    return IsReadOkOrMismatch(rs.Read(QStringLiteral("lRowS"), counts[r])) &&
            IsReadOk(rs.Read(QStringLiteral("qClp"), clips[r]));
   };
   if (!ReadCommonDb(m)) return false;
@@ -59,7 +60,11 @@ bool ReadMasterList() {
   QStringList parts;
   for (qsizetype r = 0; r < categories.size(); ++r) {
     if (clips.at(r).isEmpty()) continue;
-    count += counts.at(r);
+    // A stored count no list can have is counted again from the list's lines.
+    int rows = counts.at(r);
+    if (rows < 1 || rows > App().MaxMastersPerCategory)
+      rows = std::min(int(clips.at(r).count(QStringLiteral("\r\n"))) + 1, App().MaxMastersPerCategory);
+    count += rows;
     parts << clips.at(r);
   }
   Master().Count = count;

@@ -150,11 +150,57 @@ QString BatchPdfHelpText() {
       "  --type TYPE     書類の種類: 1～8 または 見積書/注文請書/納品書/請求書/領収書/注文書/受領書/その他\n"
       "  --out FOLDER    ＰＤＦを書き出すフォルダ（なければ作成します）\n"
       "\n"
-      "ファイル名は書類の№と案件名（ファイル名に使えない文字は除きます。どちらもなければキー）+ \".pdf\" です。\n"
+      "ファイル名は書類の№と案件名（ファイル名に使えない文字と先頭の「.」は除き、255 バイトまでに切ります。\n"
+      "どちらもなければキー）+ \".pdf\" です。\n"
       "データファイルは読むだけで、変更しません。ＰＤＦはウィンドウの「ＰＤＦ出力」と同じ印刷書式で書き出します。\n"
       "終了コード: 0 成功, 1 引数の誤り, 2 データフォルダ・グループ・キーがない,\n"
       "            3 出力フォルダに書き込めない, 4 書類の読込またはＰＤＦの書き出しに失敗\n");
 }
+
+namespace {
+
+// Most file systems take 255 bytes per name (UTF-8 on Linux and macOS). The
+// base leaves room for ".pdf", for the " (key)" that tells two equal names
+// apart and for the "_" before a name Windows reserves. Windows counts 255
+// UTF-16 units, never more than the UTF-8 bytes.
+constexpr int kNameBytes = 255;
+constexpr int kBaseBytes = kNameBytes - 4 - 15 - 1;
+
+bool TrimmedAway(QChar c) { return c == QLatin1Char('.') || c.isSpace(); }
+
+QString TrimDotsAndBlanks(QString s) {
+  // A leading dot hides the file; trailing dots and blanks are dropped by
+  // Windows, so a copied folder would no longer find the name.
+  while (!s.isEmpty() && TrimmedAway(s.front())) s.remove(0, 1);
+  while (!s.isEmpty() && TrimmedAway(s.back())) s.chop(1);
+  return s;
+}
+
+// Whole characters only: a surrogate pair is never split.
+QString CutToBytes(const QString& s, int maxBytes) {
+  int bytes = 0, end = 0;
+  while (end < s.size()) {
+    const int width = s.at(end).isHighSurrogate() && end + 1 < s.size() ? 2 : 1;
+    const int more = int(s.mid(end, width).toUtf8().size());
+    if (bytes + more > maxBytes) break;
+    bytes += more;
+    end += width;
+  }
+  return s.left(end);
+}
+
+// CON, PRN, AUX, NUL, COM1..9, LPT1..9: Windows opens the device instead,
+// with or without an extension.
+bool WindowsReserved(const QString& name) {
+  const QString stem = name.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
+  static const QStringList devices{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                   QStringLiteral("NUL")};
+  if (devices.contains(stem)) return true;
+  return stem.size() == 4 && (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT"))) &&
+         stem.at(3) >= QLatin1Char('1') && stem.at(3) <= QLatin1Char('9');
+}
+
+}  // namespace
 
 QString SafePdfBaseName(const QString& number, const QString& title, const QString& fallback) {
   const QString name = QString(number.trimmed() + QLatin1Char(' ') + title.trimmed()).trimmed();
@@ -164,12 +210,10 @@ QString SafePdfBaseName(const QString& number, const QString& title, const QStri
     if (c.unicode() < 0x20 || c.unicode() == 0x7F || invalid.contains(c)) continue;
     safe.append(c);
   }
-  safe = safe.trimmed();
-  // Names made of dots only are not file names; trailing dots and blanks are
-  // dropped by some file systems.
-  while (safe.endsWith(QLatin1Char('.')) || safe.endsWith(QLatin1Char(' '))) safe.chop(1);
+  safe = TrimDotsAndBlanks(CutToBytes(TrimDotsAndBlanks(safe), kBaseBytes));
   if (safe.isEmpty()) return fallback;
-  return safe.left(120);
+  if (WindowsReserved(safe)) safe.prepend(QLatin1Char('_'));
+  return safe;
 }
 
 int RunBatchPdf(const BatchPdfOptions& options, QTextStream& out, QTextStream& err) {
@@ -260,18 +304,26 @@ int RunBatchPdf(const BatchPdfOptions& options, QTextStream& out, QTextStream& e
     if (usedNames.contains(base)) base += QStringLiteral(" (") + key + QLatin1Char(')');
     usedNames.insert(base);
     const QString path = outFolder + base + QStringLiteral(".pdf");
-    bool written = LoadData(QStringLiteral("aax"));
-    if (written) {
+    QString reason;
+    if (!LoadData(QStringLiteral("aax"))) {
+      reason = QStringLiteral("書類ファイルを読み込めませんでした。");
+    } else {
       PrepareLoadedDoc(Docs());
       PrintJob job = MakePrintJob(options.kind, PrintRangeText{}, true);
       SetJobLayout(job, CurrentPrintSettings(), Docs().Format());
       PdfSurface surface(path);
-      written = RunPrintJob(job, surface, TakePrintSnapshot(), Docs());
+      if (!RunPrintJob(job, surface, TakePrintSnapshot(), Docs()))
+        reason = surface.WriteError().isEmpty()
+                     ? QStringLiteral("印刷書式か書類の内容から印刷ページを作れませんでした。")
+                     : QStringLiteral("ファイル「") + path + QStringLiteral("」に書き込めません（") +
+                           surface.WriteError() + QStringLiteral("）。");
     }
+    const bool written = reason.isEmpty();
     out << QLatin1Char('[') << (i + 1) << QLatin1Char('/') << rows.size() << QStringLiteral("] ") << key
         << QLatin1Char(' ') << (written ? path : QStringLiteral("失敗")) << Qt::endl;
     if (!written) {
-      err << QStringLiteral("書類ファイル ") << key << QStringLiteral(" のＰＤＦを書き出せませんでした。") << Qt::endl;
+      err << QStringLiteral("書類ファイル ") << key << QStringLiteral(" のＰＤＦを書き出せませんでした: ") << reason
+          << Qt::endl;
       ++failures;
     }
   }

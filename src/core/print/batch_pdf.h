@@ -34,7 +34,9 @@ bool ParseBatchPdfArgs(const QStringList& args, BatchPdfOptions& options, QStrin
 QString BatchPdfHelpText();
 
 // A file name from a document's № and title: path separators, characters
-// that no file system takes, control characters and outer blanks removed;
+// that no file system takes, control characters, leading dots and outer
+// blanks removed, cut to whole characters within the file system's byte
+// limit, "_" before a name Windows keeps for a device (CON, NUL, COM1 ...);
 // fallback (the document's key) when nothing is left.
 QString SafePdfBaseName(const QString& number, const QString& title, const QString& fallback);
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "core/calc/parse_number.h"
 #include "core/print/layout_item.h"
 #include "core/shell/text_utils.h"
 
@@ -41,14 +42,47 @@ bool WriteWhole(const QString& path, const QString& text) {
   return file.commit();
 }
 
-bool ReadWhole(const QString& path, QString& text, bool& unreadable) {
+bool ReadWhole(const QString& path, QString& text, bool& unreadable, QString& refusal) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  bool ok = true;
-  text = FromCp932(file.readAll(), &ok);
+  // At most one byte past the cap is read, whatever the file's size says.
+  const QByteArray bytes = file.read(kMaxFormatFileBytes + 1);
   if (file.error() != QFileDevice::NoError) return false;
+  if (bytes.size() > kMaxFormatFileBytes) {
+    refusal = QStringLiteral("書式ファイル「") + path + QStringLiteral("」は大きすぎるため、取り込めません。");
+    return false;
+  }
+  bool ok = true;
+  text = FromCp932(bytes, &ok);
   if (!ok) unreadable = true;
   return true;
+}
+
+// The item fields that hold numbers, with the range the print settings
+// screen lets be typed into them.
+struct NumberField {
+  int field;  // 1-based
+  double low, high;
+};
+constexpr NumberField kItemNumberFields[] = {
+    {5, -kItemMmLimit, kItemMmLimit}, {6, -kItemMmLimit, kItemMmLimit}, {7, -kItemMmLimit, kItemMmLimit},
+    {8, -kItemMmLimit, kItemMmLimit}, {9, -kItemMmLimit, kItemMmLimit}, {10, -kItemMmLimit, kItemMmLimit},
+    {19, 0, kItemFontSizeLimit},
+};
+
+// The first item row holding a number out of its range, as the refusal text.
+QString CheckItemNumbers(const QString& path, const QList<QStringList>& rows) {
+  for (int r = 0; r < rows.size(); ++r) {
+    for (const NumberField& n : kItemNumberFields) {
+      const QString value = rows[r].value(n.field - 1).trimmed();
+      if (value.isEmpty()) continue;
+      const std::optional<double> number = ParsePlainNumber(value);
+      if (number && *number >= n.low && *number <= n.high) continue;
+      return QStringLiteral("書式ファイル「") + path + QStringLiteral("」の") + ToFullWidth(QString::number(r + 1)) +
+             QStringLiteral("行目の値「") + value.left(20) + QStringLiteral("」は範囲外のため、取り込めません。");
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -74,14 +108,17 @@ bool WriteFormatFile(const QString& base, const PrintLayout& layout) {
          WriteWhole(base + QStringLiteral(".fm2"), JoinRows(itemRows));
 }
 
-bool ReadFormatFile(const QString& base, PrintLayout& layout, bool* unreadable) {
-  QString settings, items;
+bool ReadFormatFile(const QString& base, PrintLayout& layout, bool* unreadable, QString* refusal) {
+  QString settings, items, why;
   bool bad = false;
-  if (!ReadWhole(base + QStringLiteral(".fm1"), settings, bad)) return false;
-  if (!ReadWhole(base + QStringLiteral(".fm2"), items, bad)) return false;
+  const QString fm2 = base + QStringLiteral(".fm2");
+  const bool read = ReadWhole(base + QStringLiteral(".fm1"), settings, bad, why) && ReadWhole(fm2, items, bad, why);
+  const QList<QStringList> fileRows = read ? SplitRows(items) : QList<QStringList>();
+  if (read) why = CheckItemNumbers(fm2, fileRows);
+  if (refusal) *refusal = why;
+  if (!read || !why.isEmpty()) return false;
   if (unreadable) *unreadable = bad;
   QList<QStringList> rows = SplitRows(layout.Items);
-  const QList<QStringList> fileRows = SplitRows(items);
   for (int r = 0; r < rows.size() && r < fileRows.size(); ++r) {
     QStringList& row = rows[r];
     while (row.size() < kLayoutItemFields) row << QString();

@@ -4,6 +4,7 @@
 // cells), base.fm2 its items without the key (23 fields per row). Both are
 // clip text in CP932 without header or length.
 #include <QString>
+#include <QtGlobal>
 
 #include "core/print/print_settings.h"
 
@@ -15,13 +16,21 @@ inline constexpr int kFormatFileItemFields = 23;
 // written completely.
 bool WriteFormatFile(const QString& base, const PrintLayout& layout);
 
+// A format file is outside input: a pair of a few kilobytes is all a layout
+// needs, and a larger file is refused before it is read.
+inline constexpr qint64 kMaxFormatFileBytes = 1024 * 1024;
+
 // Reads the pair into `layout`: the settings become those of base.fm1; the
 // rows of base.fm2 are pasted over fields 1..23 of the layout's item rows in
 // order (a shorter file changes only the rows and fields it has; extra rows
 // are ignored), so item keys never come from a file. False, with the layout
-// unchanged, when a file cannot be read. *unreadable (if given) is set when
-// some bytes were not CP932: what could be read is still used.
-bool ReadFormatFile(const QString& base, PrintLayout& layout, bool* unreadable = nullptr);
+// unchanged, when a file cannot be read; also when it is larger than
+// kMaxFormatFileBytes or an item holds a number the print settings screen
+// would not take, and then *refusal (if given) says so, naming the file and
+// the line. *unreadable (if given) is set when some bytes were not CP932:
+// what could be read is still used.
+bool ReadFormatFile(const QString& base, PrintLayout& layout, bool* unreadable = nullptr,
+                    QString* refusal = nullptr);
 
 // The settings text as the settings grid shows it: 4 rows of 8 cells.
 QString SettingsGridText(const QString& settingsText);

@@ -52,6 +52,12 @@ std::int32_t Whole(QStringView text) {
   return text[0] == QLatin1Char('-') ? -value : value;
 }
 
+// The value when it lies in low..high, else 0 (NaN included). Compared as
+// floats, the precision the item holds: 9999.99 read is 9999.99 allowed.
+float Within(float value, double low, double high) {
+  return value >= float(low) && value <= float(high) ? value : 0;
+}
+
 LayoutItem ItemFromFields(const QStringView* f, int count) {
   auto at = [f, count](int field) { return field <= count ? f[field - 1] : QStringView(); };
   LayoutItem item;
@@ -59,18 +65,19 @@ LayoutItem ItemFromFields(const QStringView* f, int count) {
   item.firstPageOnly = Flag(at(2));
   item.shaded = Flag(at(3));
   item.spareFlag = Flag(at(4));
-  item.x1 = Single(at(5));
-  item.y1 = Single(at(6));
-  item.x2 = Single(at(7));
-  item.y2 = Single(at(8));
-  item.width = Single(at(9));
-  item.pitch = Single(at(10));
-  item.spareNumber = Single(at(11));
+  const auto mm = [&at](int field) { return Within(Single(at(field)), -kItemMmLimit, kItemMmLimit); };
+  item.x1 = mm(5);
+  item.y1 = mm(6);
+  item.x2 = mm(7);
+  item.y2 = mm(8);
+  item.width = mm(9);
+  item.pitch = mm(10);
+  item.spareNumber = mm(11);
   item.spareText = at(12).toString();
   item.spareWhole = Whole(at(13));
   item.color = Whole(at(14));
   item.fontName = at(17).toString();
-  item.fontSize = Single(at(19));
+  item.fontSize = Within(Single(at(19)), 0, kItemFontSizeLimit);
   item.bold = Flag(at(20));
   item.italic = Flag(at(21));
   item.underline = Flag(at(22));

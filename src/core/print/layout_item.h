@@ -12,6 +12,16 @@ namespace lks {
 
 inline constexpr int kLayoutItemFields = 24;
 
+// What the print settings screen lets be typed: an item's coordinates,
+// width and pitch (fields 5..10) in mm within ±kItemMmLimit, its font size
+// in points within 0..kItemFontSizeLimit; a layout setting's decimal within
+// 0..kSettingDecimalLimit and its whole number within 1..kSettingWholeLimit.
+// Stored values outside them read as 0 (items) or are refused (settings).
+inline constexpr double kItemMmLimit = 9999.99;
+inline constexpr double kItemFontSizeLimit = 999.9;
+inline constexpr double kSettingDecimalLimit = 999.9;
+inline constexpr int kSettingWholeLimit = 999;
+
 struct LayoutItem {
   bool print = false;          // 1  印字
   bool firstPageOnly = false;  // 2  １頁のみ
@@ -38,7 +48,8 @@ struct LayoutItem {
 };
 
 // One LayoutItem per CR of the text. TAB ends a field, CR ends a row, LF is
-// skipped; fields beyond the 24th are dropped.
+// skipped; fields beyond the 24th are dropped. A number outside what the
+// screen lets be typed (or no finite number) reads as 0.
 QList<LayoutItem> ParseLayoutItems(const QString& text);
 
 // The first item whose key equals `key` without regard to case.

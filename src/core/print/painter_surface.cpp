@@ -214,6 +214,7 @@ bool PdfSurface::CloseDevice(bool keep) {
   }
   QSaveFile file(path_);
   const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes_) == bytes_.size() && file.commit();
+  writeError_ = written ? QString() : file.errorString();
   bytes_.clear();
   return written;
 }

@@ -109,6 +109,8 @@ class PdfSurface final : public PainterSurface {
   explicit PdfSurface(QString path);
   ~PdfSurface() override;
   const QString& Path() const { return path_; }
+  // Why the file could not be written (empty when it was, or was not tried).
+  const QString& WriteError() const { return writeError_; }
 
  protected:
   QPaintDevice* OpenDevice() override;
@@ -116,6 +118,7 @@ class PdfSurface final : public PainterSurface {
 
  private:
   QString path_;
+  QString writeError_;
   QByteArray bytes_;
   std::unique_ptr<QBuffer> buffer_;
   std::unique_ptr<QPdfWriter> writer_;

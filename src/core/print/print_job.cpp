@@ -1,12 +1,14 @@
 #include "core/print/print_job.h"
 
 #include "core/calc/detail_calc.h"
+#include "core/calc/detail_settings.h"
 #include "core/calc/parse_number.h"
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
 #include "core/masters/settings_files.h"
 #include "core/print/doc_printer.h"
+#include "core/print/layout_item.h"
 #include "core/print/list_printer.h"
 #include "core/print/print_drawing.h"
 #include "core/print/print_options.h"
@@ -62,7 +64,10 @@ QString PageCountWarningText() {
 
 bool PreparePrintRun(PrintJob& job, const PrintSnapshot& snapshot, DocumentSheets& sheets, PrintRun& run) {
   run = PrintRun{};
-  run.rowsPerPage = ParseInt32(GetCellText(sheets.Format(), FormatRow::kValueCol, FormatRow::kLinesPerPage));
+  // Loading and typing keep the lines per page within their range; a sheet
+  // holding anything else cannot be laid out in pages.
+  run.rowsPerPage = ReadDocumentSettings(sheets.Format()).ValidLinesPerPage();
+  if (run.rowsPerPage < 1 && job.kind != kOutputList) return false;
   const LastDetailRow last = FindLastDetailRow(sheets.Detail(), run.rowsPerPage);
   run.pageCount = last.pageCount < 1 ? 1 : last.pageCount;
   run.lastRow = last.lastRow;
@@ -77,7 +82,8 @@ bool PreparePrintRun(PrintJob& job, const PrintSnapshot& snapshot, DocumentSheet
     run.outerLine = cells.Cell(11);
     run.innerLine = cells.Cell(17);
     run.docsPerPage = ParseInt32(cells.Cell(5));
-    if (run.docsPerPage < 1) return false;  // no page could hold a document
+    // No page could hold a document, or more than the screen lets be set.
+    if (run.docsPerPage < 1 || run.docsPerPage > kSettingWholeLimit) return false;
     clampIntegrated(snapshot.listRowCount);
     run.expectedPages = (job.last + run.docsPerPage - job.first) / run.docsPerPage;
   } else if (job.kind == kOutputBudget) {
@@ -95,6 +101,7 @@ bool PreparePrintRun(PrintJob& job, const PrintSnapshot& snapshot, DocumentSheet
     run.form = cells.Cell(29);
     run.stampLine = cells.Cell(5);
     run.memoIndent = ParseDouble(cells.Cell(8));
+    if (!(run.memoIndent >= 0 && run.memoIndent <= kSettingDecimalLimit)) run.memoIndent = 0;
     run.pageNoOnSinglePage = cells.Cell(17) == QLatin1String("1");
     run.remarksAuto = cells.Cell(26) == QLatin1String("1");
     if (run.Separated()) {

@@ -334,12 +334,12 @@ void PrintSettingsForm::BuildLayoutSheets(Layout layout) {
       case ValueKind::Decimal:
         settings->SetKind(cell, CellKind::Decimal);
         settings->SetDecimalPlaces(cell, 1);
-        settings->SetNumberRange(cell, 0, 999.9);
+        settings->SetNumberRange(cell, 0, kSettingDecimalLimit);
         settings->SetAlign(cell, CellAlign::Left);
         break;
       case ValueKind::Integer:
         settings->SetKind(cell, CellKind::Integer);
-        settings->SetNumberRange(cell, 1, 999);
+        settings->SetNumberRange(cell, 1, kSettingWholeLimit);
         settings->SetAlign(cell, CellAlign::Left);
         break;
       case ValueKind::PrintCheck:
@@ -377,12 +377,12 @@ void PrintSettingsForm::BuildLayoutSheets(Layout layout) {
   for (int c = 5; c <= 10; ++c) {
     items->SetKind(CellRange::Column(c), CellKind::Decimal);
     items->SetDecimalPlaces(CellRange::Column(c), 2);
-    items->SetNumberRange(CellRange::Column(c), -9999.99, 9999.99);
+    items->SetNumberRange(CellRange::Column(c), -kItemMmLimit, kItemMmLimit);
     items->SetColumnWidth(c, 10);
   }
   items->SetKind(CellRange::Column(prs_col::kFontSize), CellKind::Decimal);
   items->SetDecimalPlaces(CellRange::Column(prs_col::kFontSize), 1);
-  items->SetNumberRange(CellRange::Column(prs_col::kFontSize), 0, 999.9);
+  items->SetNumberRange(CellRange::Column(prs_col::kFontSize), 0, kItemFontSizeLimit);
   items->SetColumnWidth(prs_col::kFontSize, 11);
   items->SetKind(CellRange::Column(prs_col::kSwatch), CellKind::Static);
   items->SetLocked(CellRange::Column(prs_col::kSwatch), true);
@@ -520,9 +520,9 @@ bool PrintSettingsForm::WriteShownFormatFile(const QString& base) {
   return WriteFormatFile(base, ShownLayout(Doc));
 }
 
-bool PrintSettingsForm::ReadShownFormatFile(const QString& base, bool* unreadable) {
+bool PrintSettingsForm::ReadShownFormatFile(const QString& base, bool* unreadable, QString* refusal) {
   PrintLayout layout = ShownLayout(Doc);
-  if (!ReadFormatFile(base, layout, unreadable)) return false;
+  if (!ReadFormatFile(base, layout, unreadable, refusal)) return false;
   ShowLayout(Doc, layout);
   changed_ = true;
   return true;
@@ -533,6 +533,17 @@ PrintSettingsValues CurrentPrintSettingsValues() {
   v.settings = CurrentPrintSettings();
   v.detailTotalOrder = Settings().Initial.DetailTotalOrder;
   return v;
+}
+
+void KeepPrintChoicesInRange(PrintSettings& settings) {
+  PrintSettingsValues v;
+  v.settings = settings;
+  for (const CommonRow& def : CommonRows(kLogoFiles)) {
+    if (def.kind != CommonRow::Choice) continue;
+    int& n = def.number(v);
+    if (n < 1 || n > int(def.options.size())) n = def.fallback;
+  }
+  settings = v.settings;
 }
 
 bool SavePrintSettingsValues(const PrintSettingsValues& values) {
@@ -632,7 +643,15 @@ bool ImportFormatFileAsked(PrintSettingsForm& form) {
     }
   }
   bool unreadable = false;
-  while (!form.ReadShownFormatFile(base, &unreadable)) {
+  QString refusal;
+  while (!form.ReadShownFormatFile(base, &unreadable, &refusal)) {
+    // A file that is not a format file stays so: trying again cannot help.
+    if (!refusal.isEmpty()) {
+      ShowInfo(QStringLiteral("ファイル取込"),
+               refusal + QStringLiteral("\r\r") + QStringLiteral("書式データは取り込まれませんでした。"),
+               MsgIcon::Warning);
+      return false;
+    }
     if (!FileErrorRetry(QStringLiteral("処理"))) return false;
   }
   ShowInfo(kSubject, QStringLiteral("書式ファイルから書式データを取り込みました。"));

@@ -98,7 +98,7 @@ class PrintSettingsForm : public QObject {
   // .fm1 over the settings sheet and the .fm2 over fields 1..23 of the
   // item rows, keys untouched, and marks the screen changed.
   bool WriteShownFormatFile(const QString& base);
-  bool ReadShownFormatFile(const QString& base, bool* unreadable = nullptr);
+  bool ReadShownFormatFile(const QString& base, bool* unreadable = nullptr, QString* refusal = nullptr);
 
   bool Changed() const { return changed_; }
   void SetChanged(bool on) { changed_ = on; }
@@ -135,6 +135,11 @@ bool SavePrintSettingsValues(const PrintSettingsValues& values);
 
 // The values in use now: CurrentPrintSettings() and DetailTotalOrder.
 PrintSettingsValues CurrentPrintSettingsValues();
+
+// Holds every drop-down number of the record to the items the screen
+// offers: a number outside them (a damaged or foreign record) becomes the
+// item the screen shows for it.
+void KeepPrintChoicesInRange(PrintSettings& settings);
 
 // The font choice of "フォント選択" and "選択": the list "＜クリア＞" and the
 // fonts of the printer, the current font selected. Returns false when

@@ -4,6 +4,7 @@
 
 #include "core/masters/common_tables.h"
 #include "core/print/print_settings.h"
+#include "core/print/print_settings_form.h"
 #include "core/shell/dates.h"
 #include "core/store/access.h"
 
@@ -90,8 +91,10 @@ CommonTableMapping PrintSettingsReadMapping() {
     const Bindings fields = BindFields(read);
     for (const auto& [name, member] : fields.texts)
       if (!IsReadOk(rs.Read(name, *member))) return false;
+    // A number holding something else reads as 0, outside every choice.
     for (const auto& [name, member] : fields.numbers)
-      if (!IsReadOk(rs.Read(name, *member))) return false;
+      if (!IsReadOkOrMismatch(rs.Read(name, *member))) return false;
+    KeepPrintChoicesInRange(read);
     CurrentPrintSettings() = read;
     return true;
   };

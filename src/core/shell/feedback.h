@@ -25,6 +25,9 @@ class Feedback {
   virtual void Beep() {}
 };
 
+// The status bar text of a wait: "しばらくお待ちください…".
+QString BusyWaitText();
+
 Feedback& CurrentFeedback();
 void InstallFeedback(Feedback* feedback);  // nullptr restores the silent one
 

@@ -4,6 +4,7 @@
 
 #include "core/shell/environment.h"
 #include "core/store/data_files.h"
+#include "core/store/in_use_wait.h"
 #include "core/store/query_recordset.h"
 #include "core/store/schema.h"
 #include "core/store/store_error.h"
@@ -46,8 +47,9 @@ bool BeginMode(Database& db, OpenMode mode) {
   return db.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
 }
 
-std::unique_ptr<Database> OpenDataFile(const QString& path, const QString& password,
-                                       OpenMode mode) {
+namespace {
+
+std::unique_ptr<Database> OpenDataFileOnce(const QString& path, const QString& password, OpenMode mode) {
   auto db = IsReadOnlyMode(mode) && ReadersReadOnly() ? Database::OpenReadOnly(path)
                                                       : Database::OpenExisting(path);
   if (!db || !CheckDataSchema(*db, QStringLiteral("main"), password)) return nullptr;
@@ -57,6 +59,15 @@ std::unique_ptr<Database> OpenDataFile(const QString& path, const QString& passw
   if (mode == OpenMode::WriteExclusive && !EnsureDocListIndex(*db, QStringLiteral("main")))
     return nullptr;
   if (IsReadOnlyMode(mode) && !db->Exec(QStringLiteral("PRAGMA query_only=1"))) return nullptr;
+  return db;
+}
+
+}  // namespace
+
+std::unique_ptr<Database> OpenDataFile(const QString& path, const QString& password,
+                                       OpenMode mode) {
+  std::unique_ptr<Database> db;
+  RetryWhileInUse([&] { return (db = OpenDataFileOnce(path, password, mode)) != nullptr; });
   return db;
 }
 
@@ -120,6 +131,12 @@ bool IsReadOk(int errorNumber) {
     return true;
   }
   return false;
+}
+
+bool IsReadOkOrMismatch(int errorNumber) {
+  if (errorNumber != dberr::kTypeMismatch) return IsReadOk(errorNumber);
+  ClearStoreError();
+  return true;
 }
 
 SeekResult SeekKey(Recordset& rs, const QString& indexName, const QVariantList& key) {

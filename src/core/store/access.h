@@ -41,7 +41,8 @@ struct DbHandle {
 // verifier and takes the lock of the mode; then opens tableName as a
 // table-type recordset on its first record. On false the store error tells
 // why: 3024 missing, 3343 not a data file, 3031 wrong password, 3045 held by
-// another process, 3078 no such table. Call CloseTable in both cases.
+// another process (after the bounded wait of RetryWhileInUse), 3078 no such
+// table. Call CloseTable in both cases.
 bool OpenTable(const QString& path, const QString& password, const QString& tableName,
                OpenMode mode, bool beginTransaction, DbHandle& handle);
 
@@ -59,8 +60,9 @@ bool OpenQuery(const QString& path, const QString& password, const QString& sqlT
 bool CloseTable(DbHandle& handle, CloseMode mode);
 
 // Opens the data file for an operation of its own (the transfers):
-// password checked, WAL switched off, lock of the mode taken. A read mode
-// opens the file read-only when ReadersReadOnly().
+// password checked, WAL switched off, lock of the mode taken; a file in use
+// is waited for as RetryWhileInUse says. A read mode opens the file read-only
+// when ReadersReadOnly().
 std::unique_ptr<Database> OpenDataFile(const QString& path, const QString& password, OpenMode mode);
 // Checks the password of a schema (main or attached) and that a data file
 // holds nothing this system does not make (CheckSchemaObjects), and switches a
@@ -73,6 +75,10 @@ bool BeginMode(Database& db, OpenMode mode);
 // True for 0 and for 94 (a Null field read as empty text; the pending error
 // is cleared); false for every other error number.
 bool IsReadOk(int errorNumber);
+// IsReadOk that also takes a number field holding something else (text or
+// bytes from a damaged or foreign file), read as 0 with the pending error
+// cleared: for readers that hold what they read to its range afterwards.
+bool IsReadOkOrMismatch(int errorNumber);
 
 enum class SeekResult { Found, NotFound, SeekFailed };
 

@@ -3,6 +3,7 @@
 #include "core/store/access.h"
 #include "core/store/data_files.h"
 #include "core/store/file_error.h"
+#include "core/store/in_use_wait.h"
 #include "core/store/store_error.h"
 #include "core/store/table_recordset.h"
 
@@ -106,12 +107,14 @@ bool CopyAcrossFiles(TransferOp op, int limit, const QString& path, const QStrin
                      const QStringList& keys, QList<bool>* done) {
   ClearStoreError();
   QList<bool> processed(keys.size(), false);
-  auto db = Database::OpenExisting(path);
-  if (!db || !db->Attach(path2, QStringLiteral("dst")) ||
-      !CheckDataSchema(*db, QStringLiteral("main"), password) ||
-      !CheckDataSchema(*db, QStringLiteral("dst"), password) ||
-      !BeginMode(*db, OpenMode::WriteExclusive))
-    return Report(false, processed, done);
+  std::unique_ptr<Database> db;
+  const bool opened = RetryWhileInUse([&] {
+    db = Database::OpenExisting(path);
+    return db && db->Attach(path2, QStringLiteral("dst")) &&
+           CheckDataSchema(*db, QStringLiteral("main"), password) &&
+           CheckDataSchema(*db, QStringLiteral("dst"), password) && BeginMode(*db, OpenMode::WriteExclusive);
+  });
+  if (!opened) return Report(false, processed, done);
   // One transaction over both files: SQLite commits it atomically through a
   // super-journal, so a crash leaves both files as before or both as after.
   bool ok = RunAcross(op, limit, *db, tableName, indexName, keys, processed);

@@ -2,7 +2,10 @@
 
 #include <QFile>
 
+#include <limits>
+
 #include "core/calc/detail_calc.h"
+#include "core/calc/fixed.h"
 #include "core/calc/detail_sheet.h"
 #include "core/documents/data_dispatch.h"
 #include "core/documents/doc_kinds.h"
@@ -11,6 +14,8 @@
 #include "core/documents/doc_save.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
+#include "core/shell/text_utils.h"
+#include "core/store/database.h"
 #include "doc_io_fixture.h"
 #include "core/store/store_fixtures.h"
 #include "support/fault_vfs.h"
@@ -62,6 +67,69 @@ TEST_F(DocSaveTest, AStoredTaxKindOutOfRangeLoadsAsItemOne) {
   ASSERT_TRUE(LoadDocIntoSheets());
   EXPECT_EQ(GetComboIndex(Format(), 1, FormatRow::kTaxKind), 1);
   EXPECT_TRUE(App().EventsEnabled);
+}
+
+// A stored number outside what typing into its cell allows loads as the
+// value a new document gets; one inside the range stays.
+TEST_F(DocSaveTest, StoredNumbersOutOfTheirRangeLoadAsANewDocumentWould) {
+  const QString key = NewLoadedDoc();
+  Settings().Initial.lAamLinS = 18;
+  Settings().Initial.lPrf = 2;
+  Settings().Initial.cTaxRat = 8 * 10000;
+  const QString lines = QStringLiteral("18"), prf = QStringLiteral("2");
+  struct Case {
+    const char* field;
+    qint64 stored;
+    int row, col;
+    QString want;
+  };
+  const QList<Case> cases{
+      {"lAamLinS", -3, FormatRow::kLinesPerPage, 1, lines},
+      {"lAamLinS", -5, FormatRow::kLinesPerPage, 1, lines},
+      {"lAamLinS", 2147483647, FormatRow::kLinesPerPage, 1, lines},
+      {"lAamLinS", 100000000, FormatRow::kLinesPerPage, 1, lines},
+      {"lAamLinS", 9, FormatRow::kLinesPerPage, 1, lines},
+      {"lAamLinS", 26, FormatRow::kLinesPerPage, 1, lines},
+      {"lAamLinS", 10, FormatRow::kLinesPerPage, 1, QStringLiteral("10")},
+      {"lAamLinS", 25, FormatRow::kLinesPerPage, 1, QStringLiteral("25")},
+      {"lPrf", 0, FormatRow::kPrintSetting, FormatRow::kNumberCol, prf},
+      {"lPrf", 9, FormatRow::kPrintSetting, FormatRow::kNumberCol, prf},
+      {"lPrf", 8, FormatRow::kPrintSetting, FormatRow::kNumberCol, QStringLiteral("8")},
+      {"lCop", -1, FormatRow::kCompanyStyle, FormatRow::kNumberCol, QStringLiteral("1")},
+      {"lCop", 11, FormatRow::kCompanyStyle, FormatRow::kNumberCol, QStringLiteral("1")},
+      {"cTaxRat", std::numeric_limits<qint64>::max(), FormatRow::kTaxRate, 1,
+       Fixed::FromRaw(8 * 10000).ToText()},
+      {"cTaxRat", std::numeric_limits<qint64>::min(), FormatRow::kTaxRate, 1,
+       Fixed::FromRaw(8 * 10000).ToText()},
+  };
+  for (const Case& c : cases) {
+    SetField(key, QString::fromLatin1(c.field), c.stored);
+    ASSERT_TRUE(LoadDocIntoSheets()) << c.field;
+    EXPECT_EQ(GetCellText(Format(), c.col, c.row), c.want) << c.field << " " << c.stored;
+  }
+}
+
+// Detail and header cells hold only what could have been typed into them.
+TEST_F(DocSaveTest, StoredCellTextsAreHeldToTheirCells) {
+  const QString key = NewLoadedDoc();
+  const QStringList detail = DetailClipFields();
+  SetField(key, detail[DetailCol::kQuantity - 1],
+           QStringLiteral("1e308\r\n99999999999999\r\nabc\r\n12.5\r\n-1,234\r\ninf\r\n"));
+  {
+    // Longer than the field: only another program could have stored it.
+    auto db = Database::OpenExisting(CurrentGroupDbPath());
+    ASSERT_TRUE(db);
+    Statement st = db->Prepare(QStringLiteral("UPDATE TblDoc SET qAnken = ? WHERE qIdu = ?"));
+    ASSERT_TRUE(st.Bind(1, QString(100000, QChar(0x3042))) && st.Bind(2, key) && st.Run());
+  }
+  ASSERT_TRUE(LoadDocIntoSheets());
+  Sheet& sheet = Docs().Detail();
+  const QStringList want{"", "", "", "12.5", "-1,234", ""};
+  for (int row = 1; row <= want.size(); ++row)
+    EXPECT_EQ(GetCellText(sheet, DetailCol::kQuantity, row), want[row - 1]) << row;
+  const QString title = GetCellText(Format(), 1, FormatRow::kTitle);
+  EXPECT_EQ(ShiftJisLength(title), Format().Format(1, FormatRow::kTitle).byteLimit);
+  EXPECT_TRUE(QString(100000, QChar(0x3042)).startsWith(title));
 }
 
 TEST_F(DocSaveTest, AFailedSaveLeavesRecordAndListRowAsTheyWere) {

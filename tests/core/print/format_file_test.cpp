@@ -77,6 +77,65 @@ TEST(FormatFile, AShorterItemFileChangesOnlyItsRowsAndNeverTheKeys) {
   EXPECT_EQ(ParseLayoutSettings(layout.Settings, 9).Cell(20), "");
 }
 
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// A format file is outside input: one larger than a layout can need, or an
+// item number the screen would not take, is refused with the file (and the
+// line) named, and the layout stays as it was.
+TEST(FormatFile, TooLargeFilesAndOutOfRangeNumbersAreRefusedWithTheLineNamed) {
+  test::TempFolder dir;
+  const PrintLayout good = BuildDefaultDocLayout(1);
+  ASSERT_TRUE(WriteFormatFile(dir.File("good"), good));
+  const QByteArray fm1 = Bytes(dir.File("good.fm1"));
+  const QByteArray fm2 = Bytes(dir.File("good.fm2"));
+  QList<QByteArray> rows = fm2.split('\n');
+  // Line 3 of the item file with a value in field `field`.
+  const auto withValue = [&rows](int field, const QByteArray& value) {
+    QList<QByteArray> copy = rows;
+    QList<QByteArray> cells = copy[2].split('\t');
+    cells[field - 1] = value;
+    copy[2] = cells.join('\t');
+    return copy.join('\n');
+  };
+  struct Case {
+    const char* name;
+    QByteArray fm1, fm2;
+    QString refusal;  // what the text must contain
+  };
+  const QString big = QStringLiteral("」は大きすぎるため、取り込めません。");
+  const QString line3 = QStringLiteral("」の３行目の値「");
+  const QList<Case> cases{
+      {"big fm2", fm1, fm2 + QByteArray(int(kMaxFormatFileBytes), '0'), dir.File("x.fm2") + big},
+      {"big fm1", QByteArray(int(kMaxFormatFileBytes) + 1, '\t'), fm2, dir.File("x.fm1") + big},
+      {"x1 1e30", fm1, withValue(5, "1e30"), dir.File("x.fm2") + line3 + QStringLiteral("1e30」は範囲外")},
+      {"y2 10000", fm1, withValue(8, "10000"), line3 + QStringLiteral("10000」")},
+      {"pitch text", fm1, withValue(10, "abc"), line3 + QStringLiteral("abc」")},
+      {"font -1", fm1, withValue(19, "-1"), line3 + QStringLiteral("-1」")},
+      {"font 1000", fm1, withValue(19, "1000"), line3 + QStringLiteral("1000」")},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(dir.File("x.fm1"), c.fm1);
+    WriteBytes(dir.File("x.fm2"), c.fm2);
+    PrintLayout layout = BuildDefaultDocLayout(2);
+    const PrintLayout before = layout;
+    QString refusal;
+    EXPECT_FALSE(ReadFormatFile(dir.File("x"), layout, nullptr, &refusal)) << c.name;
+    EXPECT_TRUE(refusal.contains(c.refusal)) << c.name << ": " << refusal.toStdString();
+    EXPECT_EQ(layout, before) << c.name;
+  }
+  // The limits themselves are taken.
+  WriteBytes(dir.File("x.fm1"), fm1);
+  WriteBytes(dir.File("x.fm2"), withValue(5, "-9999.99"));
+  PrintLayout layout = BuildDefaultDocLayout(2);
+  QString refusal;
+  EXPECT_TRUE(ReadFormatFile(dir.File("x"), layout, nullptr, &refusal)) << refusal.toStdString();
+  EXPECT_EQ(ParseLayoutItems(layout.Items).value(2).x1, -9999.99f);
+}
+
 TEST(FormatFile, AMissingFileFailsAndChangesNothing) {
   test::TempFolder dir;
   PrintLayout layout = BuildDefaultDocLayout(2);

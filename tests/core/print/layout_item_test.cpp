@@ -84,6 +84,31 @@ TEST(ParseLayoutItems, NumbersAreReadWithTheSharedParser) {
   EXPECT_EQ((std::array{i.x1, i.y1, i.x2, i.y2, i.width}), (std::array{0.f, 0.f, 1000.f, -2.5f, 10.f}));
 }
 
+// Numbers beyond what the settings screen lets be typed read as 0: a
+// stored 1e30 must not reach the painter.
+TEST(ParseLayoutItems, NumbersOutsideWhatTheScreenTakesReadAsZero) {
+  struct Case {
+    const char* value;
+    float mm, fontSize;
+  };
+  const Case cases[] = {
+      {"9999.99", 9999.99f, 0}, {"-9999.99", -9999.99f, 0}, {"10000", 0, 0}, {"-10000", 0, 0},
+      {"1e30", 0, 0},           {"-1e30", 0, 0},            {"inf", 0, 0},   {"nan", 0, 0},
+      {"999.9", 999.9f, 999.9f}, {"1000", 1000, 0},          {"-1", -1, 0},
+  };
+  for (const Case& c : cases) {
+    QStringList fields{"1", "0", "0", "0"};
+    for (int f = 5; f <= 11; ++f) fields << c.value;
+    for (int f = 12; f <= 18; ++f) fields << "";
+    fields << c.value;
+    const LayoutItem i = ParseLayoutItems(Row(fields)).value(0);
+    EXPECT_EQ((std::array{i.x1, i.y1, i.x2, i.y2, i.width, i.pitch, i.spareNumber}),
+              (std::array{c.mm, c.mm, c.mm, c.mm, c.mm, c.mm, c.mm}))
+        << c.value;
+    EXPECT_EQ(i.fontSize, c.fontSize) << c.value;
+  }
+}
+
 TEST(FindLayoutItem, KeysMatchWithoutRegardToCase) {
   QList<LayoutItem> items(3);
   items[0].key = "Stt";

@@ -293,6 +293,29 @@ TEST(PrintSettingsForm, AFormatFileWithBytesThatAreNoShiftJisIsReadAsFarAsPossib
             BuildDefaultDocLayout(3).Items.section("\r\n", 0, 0));
 }
 
+TEST(PrintSettingsForm, AFormatFileWithAnOutOfRangeNumberIsRefusedWithoutARetry) {
+  test::TempFolder dir;
+  test::ScriptedAnswerer answers;
+  PrintSettingsForm form(Defaults());
+  ASSERT_TRUE(WriteFormatFile(dir.File("far"), BuildDefaultDocLayout(3)));
+  QFile fm2(dir.File("far.fm2"));
+  ASSERT_TRUE(fm2.open(QIODevice::WriteOnly));
+  fm2.write(ToCp932("1\t0\t0\t0\t1e30\t1e30\r\n"));
+  fm2.close();
+  const PrintLayout before = form.ShownLayout(PrintSettingsForm::Doc);
+  answers.Answer(MsgAnswer::Ok);
+  answers.AnswerFile(dir.File("far.fm1"));
+  EXPECT_FALSE(ImportFormatFileAsked(form));
+  ASSERT_EQ(answers.boxes.size(), 2) << "no retry box, no success box";
+  EXPECT_EQ(answers.Last().title, "■ ファイル取込 ■");
+  EXPECT_EQ(answers.Last().text, "書式ファイル「" + dir.File("far") +
+                                     ".fm2」の１行目の値「1e30」は範囲外のため、取り込めません。\r\r"
+                                     "書式データは取り込まれませんでした。");
+  EXPECT_EQ(answers.Last().icon, MsgIcon::Warning);
+  EXPECT_EQ(form.ShownLayout(PrintSettingsForm::Doc), before);
+  EXPECT_FALSE(form.Changed());
+}
+
 TEST(PrintSettingsForm, ResetAsksWithNoPreselected) {
   test::ScriptedAnswerer answers;
   EXPECT_FALSE(AskResetPrintSettings());

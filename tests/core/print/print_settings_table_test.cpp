@@ -73,6 +73,36 @@ TEST_F(PrintSettingsTableTest, EveryFieldReadsBackAndTheSaveIsDatedToday) {
   EXPECT_EQ(Stored("TblPrs", {}, "lDteUpd").toInt(), 20250102);
 }
 
+// A drop-down number outside the items the screen offers reads as the item
+// the screen shows for it; one inside stays.
+TEST_F(PrintSettingsTableTest, ChoicesOutsideTheirListsReadAsTheScreenShowsThem) {
+  CurrentPrintSettings() = Changed();
+  ASSERT_TRUE(WritePrintSettings());
+  struct Case {
+    const char* field;
+    int stored;
+    int PrintSettings::*member;
+    int want;
+  };
+  const Case cases[] = {
+      {"lGraCorLT", 0, &PrintSettings::lGraCorLT, 1},       {"lGraCorRB", 8, &PrintSettings::lGraCorRB, 1},
+      {"lGraCorRB", 7, &PrintSettings::lGraCorRB, 7},       {"lNetStamp", -3, &PrintSettings::lNetStamp, 6},
+      {"lNetDoc", 11, &PrintSettings::lNetDoc, 7},          {"lStampS", 2147483647, &PrintSettings::lStampS, 3},
+      {"lStampS", 5, &PrintSettings::lStampS, 5},           {"lPutKnd", -2147483647 - 1, &PrintSettings::lPutKnd, 7},
+      {"lClrAamSum", 100000000, &PrintSettings::lClrAamSum, 1},
+  };
+  for (const Case& c : cases) {
+    DbHandle h;
+    ASSERT_TRUE(OpenTable(CommonDbPath(), Passwords().dataFiles, "TblPrs", OpenMode::WriteExclusive, true, h));
+    ASSERT_TRUE(h.recordset->Edit());
+    ASSERT_TRUE(h.recordset->SetValue(QString::fromLatin1(c.field), c.stored));
+    ASSERT_TRUE(h.recordset->Update());
+    ASSERT_TRUE(CloseTable(h, CloseMode::Commit));
+    ASSERT_TRUE(ReadPrintSettings());
+    EXPECT_EQ(CurrentPrintSettings().*c.member, c.want) << c.field << " " << c.stored;
+  }
+}
+
 TEST_F(PrintSettingsTableTest, AFailedReadLeavesTheSettingsAsTheyWere) {
   CurrentPrintSettings() = Changed();
   ASSERT_TRUE(QFile::remove(CommonDbPath()));

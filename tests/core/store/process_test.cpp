@@ -14,9 +14,12 @@
 
 #include "core/shell/answerer.h"
 #include "core/store/file_error.h"
+#include "core/store/in_use_wait.h"
 #include "core/store/store_error.h"
 #include "core/store/transfer.h"
 #include "store_fixtures.h"
+#include "support/recording_feedback.h"
+#include "support/scripted_answerer.h"
 
 namespace lks::test {
 namespace {
@@ -89,12 +92,16 @@ TEST(ProcessTest, AnExclusiveWriterLocksOthersOutAtOnceAndTheCallerAsksToRetry) 
   ASSERT_EQ(writer.ReadLine(), QStringLiteral("open ok"));
 
   for (OpenMode mode : {OpenMode::ReadShared, OpenMode::ReadExclusive, OpenMode::WriteExclusive}) {
+    RecordingFeedback feedback;
     QElapsedTimer t;
     t.start();
     DbHandle h;
     EXPECT_FALSE(OpenTable(folder.Group(1), Passwords().dataFiles, "TblDoc", mode, false, h));
     EXPECT_EQ(LastStoreError().number, dberr::kFileInUse);
-    EXPECT_LT(t.elapsed(), 500);  // no waiting: busy timeout 0
+    // A bounded wait with the busy text, then the failure comes back.
+    EXPECT_GE(t.elapsed(), kInUseWaitMs);
+    EXPECT_LT(t.elapsed(), 10 * kInUseWaitMs);
+    EXPECT_EQ(feedback.busyTexts, (QStringList{QStringLiteral("しばらくお待ちください…"), QString()}));
     CloseTable(h, CloseMode::Leave);
   }
   Child other({"hold", "rs", folder.Group(1)});
@@ -111,6 +118,36 @@ TEST(ProcessTest, AnExclusiveWriterLocksOthersOutAtOnceAndTheCallerAsksToRetry) 
   ASSERT_EQ(answers.boxes.size(), 1);
   EXPECT_EQ(answers.boxes[0].title, QStringLiteral("■ ファイルエラー ■"));
   EXPECT_EQ(answers.boxes[0].text, FileErrorText(QStringLiteral("処理")));
+}
+
+TEST(ProcessTest, AFileHeldForAMomentIsWaitedForWithoutTheRetryBox) {
+  DataFolderFixture folder;
+  ASSERT_TRUE(CreateDataFile(1));
+  ASSERT_TRUE(CreateDataFile(2));
+  ASSERT_TRUE(AddDocs(folder.Group(1), 1, 3, 1));
+  ScriptedAnswerer answerer;
+  RecordingFeedback feedback;
+  // Another PC saving: each file held for a tenth of a second.
+  {
+    Child writer({"hold", "wx", folder.Group(1), "100"});
+    ASSERT_EQ(writer.ReadLine(), QStringLiteral("open ok"));
+    qint64 count = -1;
+    EXPECT_TRUE(CountDocs(folder.Group(1), count));
+    EXPECT_EQ(count, 3);
+  }
+  {
+    Child writer({"hold", "wx", folder.Group(2), "100"});
+    ASSERT_EQ(writer.ReadLine(), QStringLiteral("open ok"));
+    QStringList newKeys;
+    QList<bool> done;
+    EXPECT_TRUE(TransferRecords(int(TransferOp::CopyAcross), 1200, folder.Group(1), folder.Group(2),
+                                Passwords().dataFiles, "TblDoc", "qIduIDX", DocKeys(1, 3), newKeys, &done));
+    EXPECT_EQ(done, QList<bool>(3, true));
+  }
+  EXPECT_EQ(KeysIn(folder.Group(2)).size(), 3);
+  EXPECT_TRUE(answerer.boxes.isEmpty());
+  EXPECT_TRUE(feedback.busyTexts.contains(QStringLiteral("しばらくお待ちください…"))) << "the wait was shown";
+  EXPECT_FALSE(feedback.busy);
 }
 
 TEST(ProcessTest, SharedReadersDoNotBlockEachOtherButKeepWritersOut) {

@@ -60,20 +60,23 @@ class CommandLinePdfTest : public ::testing::Test {
     // name takes.
     const QStringList titles{QStringLiteral("本社空調更新工事"), QStringLiteral("倉庫照明ＬＥＤ化"),
                              QStringLiteral("配管/修理:A*B?\"<1>|")};
-    for (int i = 0; i < titles.size(); ++i) {
-      const NewDocRecord record = CreateDocRecord();
-      ASSERT_TRUE(record.ok);
-      keys.append(record.key);
-      FillSampleDocument(Docs(), 1, 10 + 10 * i, 10);
-      SetCellText(Docs().Format(), FormatRow::kValueCol, FormatRow::kTitle, titles[i]);
-      SetCellText(Docs().Customer(), 1, customer_row::kNumber, QStringLiteral("No.%1").arg(101 + i));
-      ASSERT_TRUE(LoadDocList());
-      Sheet& list = Docs().List();
-      for (int row = 1; row <= list.MaxRows(); ++row)
-        if (GetCellText(list, list_col::kKey, row) == record.key) list.SetActiveCell(1, row);
-      ASSERT_TRUE(SaveDocFromSheets());
-    }
+    for (int i = 0; i < titles.size(); ++i)
+      ASSERT_NO_FATAL_FAILURE(AddDocument(QStringLiteral("No.%1").arg(101 + i), titles[i]));
     for (int i = 0; i <= 2; ++i) hashes.append(Hash(App().DataFilePaths[i]));
+  }
+  // A saved document of group 2 with the № and title; its key joins keys.
+  void AddDocument(const QString& number, const QString& title) {
+    const NewDocRecord record = CreateDocRecord();
+    ASSERT_TRUE(record.ok);
+    keys.append(record.key);
+    FillSampleDocument(Docs(), 1, 10 * int(keys.size()), 10);
+    SetCellText(Docs().Format(), FormatRow::kValueCol, FormatRow::kTitle, title);
+    SetCellText(Docs().Customer(), 1, customer_row::kNumber, number);
+    ASSERT_TRUE(LoadDocList());
+    Sheet& list = Docs().List();
+    for (int row = 1; row <= list.MaxRows(); ++row)
+      if (GetCellText(list, list_col::kKey, row) == record.key) list.SetActiveCell(1, row);
+    ASSERT_TRUE(SaveDocFromSheets());
   }
   void TearDown() override {
     ApplySettingsDefaults();
@@ -225,6 +228,32 @@ TEST(CommandLineHelp, DocumentsThePdfMode) {
   const QString text = QString::fromUtf8(p.readAllStandardOutput());
   for (const char* option : {"--pdf", "--data", "--group", "--key", "--all", "--type", "--out"})
     EXPECT_TRUE(text.contains(QLatin1String(option))) << option;
+}
+
+TEST_F(CommandLinePdfTest, LongNamesAreCutToTheFileSystemsByteLimit) {
+  // Half-width katakana take three bytes each in a UTF-8 file name.
+  ASSERT_NO_FATAL_FAILURE(AddDocument(QString(40, QChar(0xFF71)), QString(60, QChar(0xFF76))));
+  const ProcessResult r = Run(Base() + QStringList{QStringLiteral("--key"), keys.last(), QStringLiteral("--type"),
+                                                   QStringLiteral("1"), QStringLiteral("--out"), out.Path()});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const QStringList written = QDir(out.Path()).entryList(QDir::Files);
+  ASSERT_EQ(written.size(), 1);
+  EXPECT_LE(written[0].toUtf8().size(), 255);
+  EXPECT_TRUE(written[0].startsWith(QString(40, QChar(0xFF71)) + QLatin1Char(' ') + QChar(0xFF76)));
+  EXPECT_TRUE(written[0].endsWith(QStringLiteral(".pdf")));
+}
+
+TEST_F(CommandLinePdfTest, AFailedDocumentSaysWhy) {
+  // A folder where the PDF should go: the file cannot be written.
+  ASSERT_TRUE(QDir(out.Path()).mkdir(QStringLiteral("No.102 倉庫照明ＬＥＤ化.pdf")));
+  const ProcessResult r = Run(Base() + QStringList{QStringLiteral("--all"), QStringLiteral("--type"),
+                                                   QStringLiteral("1"), QStringLiteral("--out"), out.Path()});
+  EXPECT_EQ(r.exitCode, kBatchPrintFailed);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("書類ファイル ") + keys[1] +
+                             QStringLiteral(" のＰＤＦを書き出せませんでした: ファイル「")))
+      << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("」に書き込めません（"))) << r.err.toStdString();
+  EXPECT_EQ(QDir(out.Path()).entryList(QDir::Files).size(), 2) << "the other documents are written";
 }
 
 TEST(SafePdfBaseName, DropsWhatNoFileSystemTakes) {

@@ -1,6 +1,8 @@
 // Child process of the store's reliability tests. Commands:
-//   hold rs|rx|wx <path>   open TblDoc in the mode, print "open ok" or
+//   hold rs|rx|wx <path> [ms]
+//                          open TblDoc in the mode, print "open ok" or
 //                          "open failed <number>", close after a line on stdin
+//                          (with ms: after that many milliseconds)
 //   count <path>           CountDocs; prints the count or "failed <number>"
 //   transfer <op> <src> <dst> <first> <count> [pauseAt]
 //                          TransferRecords of fixture keys; with pauseAt, stops
@@ -47,7 +49,7 @@ class ChildClock final : public Environment {
   mutable int calls_ = 0;
 };
 
-int Hold(const QString& mode, const QString& path) {
+int Hold(const QString& mode, const QString& path, int holdMs) {
   const OpenMode m = mode == QStringLiteral("wx")   ? OpenMode::WriteExclusive
                      : mode == QStringLiteral("rx") ? OpenMode::ReadExclusive
                                                     : OpenMode::ReadShared;
@@ -57,7 +59,8 @@ int Hold(const QString& mode, const QString& path) {
   Say(ok ? QStringLiteral("open ok")
          : QStringLiteral("open failed %1").arg(LastStoreError().number));
   std::string line;
-  if (ok) std::getline(std::cin, line);
+  if (ok && holdMs > 0) QThread::msleep(static_cast<unsigned long>(holdMs));
+  else if (ok) std::getline(std::cin, line);
   CloseTable(h, CloseMode::Commit);
   return ok ? 0 : 1;
 }
@@ -85,7 +88,7 @@ int Transfer(const QStringList& a) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments().mid(1);
-  if (a.size() >= 3 && a[0] == QStringLiteral("hold")) return Hold(a[1], a[2]);
+  if (a.size() >= 3 && a[0] == QStringLiteral("hold")) return Hold(a[1], a[2], a.value(3).toInt());
   if (a.size() >= 2 && a[0] == QStringLiteral("count")) return Count(a[1]);
   if (a.size() >= 6 && a[0] == QStringLiteral("transfer")) return Transfer(a);
   Say(QStringLiteral("usage: hold|count|transfer ..."));
