@@ -17,6 +17,7 @@
 #include "core/print/print_settings_table.h"
 #include "core/shell/shell_hooks.h"
 #include "core/store/file_error.h"
+#include "core/store/store_error.h"
 
 namespace lks {
 
@@ -59,6 +60,8 @@ DataProcedure Sequence(const Registry& registry, const QStringList& kinds) {
 bool Dispatch(const Registry& registry, const QString& kind, const QString& word) {
   if (!registry.contains(kind)) return false;
   for (;;) {
+    // The box names the cause this run leaves, never one of an earlier run.
+    ClearStoreError();
     if (RunOnce(registry, kind)) return true;
     if (!FileErrorRetry(word)) return false;
   }

@@ -6,14 +6,18 @@
 #include <QString>
 
 #include "core/print/print_settings.h"
+#include "core/shell/file_utils.h"
 
 namespace lks {
 
 inline constexpr int kFormatFileItemFields = 23;
 
-// Writes base + ".fm1" and base + ".fm2". False when a file cannot be
-// written completely.
-bool WriteFormatFile(const QString& base, const PrintLayout& layout);
+// Writes base + ".fm1" and base + ".fm2" as a pair: both new files are
+// whole on the disk before either takes its name, so a failure leaves the
+// earlier pair as it was. False, with the cause in *fault when given, when
+// the pair cannot be written.
+bool WriteFormatFile(const QString& base, const PrintLayout& layout,
+                     FileFault* fault = nullptr);
 
 // Reads the pair into `layout`: the settings become those of base.fm1; the
 // rows of base.fm2 are pasted over fields 1..23 of the layout's item rows in
