@@ -149,7 +149,7 @@ CopyFault CopyEach(BackupMode mode, const QStringList& names, const QString& fro
 
 bool Backup(const QString& fromFolder, const QString& toFolder, const QStringList& names) {
   const QString to = AddBackslash(toFolder);
-  auto draft = [&to](const QString& name) { return to + BackupDraftName(name); };
+  auto draft = [&to](const QString& name) -> QString { return to + BackupDraftName(name); };
   auto removeDrafts = [&] {
     for (const QString& name : names) QFile::remove(draft(name));
   };
@@ -184,7 +184,7 @@ bool Restore(const QString& fromFolder, const QString& dataFolder, const QString
   }
   QString name;
   const CopyFault fault = CopyEach(BackupMode::Restore, names, fromFolder,
-                                   [&staging](const QString& n) { return staging + n; }, &name);
+                                   [&staging](const QString& n) -> QString { return staging + n; }, &name);
   if (fault != CopyFault::None) {
     DiscardRestoreStaging(dataFolder);
     ShowFileFault(BackupMode::Restore, name, fault);
