@@ -201,7 +201,7 @@ CopyFault CopyEach(BackupMode mode, const QStringList& names, const QString& fro
 
 bool Backup(const QString& fromFolder, const QString& toFolder, const QStringList& names) {
   const QString to = AddBackslash(toFolder);
-  auto draft = [&to](const QString& name) { return to + BackupDraftName(name); };
+  auto draft = [&to](const QString& name) -> QString { return to + BackupDraftName(name); };
   auto removeDrafts = [&] {
     for (const QString& name : names) QFile::remove(draft(name));
   };

@@ -245,9 +245,12 @@ QByteArray ComposeDelimitedText(const TextRows& rows, QChar separator, QChar del
 }
 
 bool WriteDelimitedFile(const QString& path, const TextRows& rows, QChar separator,
-                        QChar delimiter) {
-  if (path.isEmpty() || QFileInfo(path).isDir()) return false;
-  return WriteWholeFile(path, ComposeDelimitedText(rows, separator, delimiter));
+                        QChar delimiter, FileFault* fault) {
+  if (path.isEmpty() || QFileInfo(path).isDir()) {
+    if (fault) *fault = FileFault::Other;
+    return false;
+  }
+  return WriteWholeFile(path, ComposeDelimitedText(rows, separator, delimiter), fault);
 }
 
 TextReadResult ParseDelimitedText(const QByteArray& bytes, QChar separator, QChar delimiter,

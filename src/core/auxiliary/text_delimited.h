@@ -28,6 +28,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/shell/file_utils.h"
+
 namespace lks {
 
 using TextRows = QList<QStringList>;
@@ -46,9 +48,9 @@ int Cp932MissingCount(const QString& text);
 
 // Writes the rows to path, replacing a file of that name only once the new
 // one is complete (a failed write leaves the earlier file as it was).
-// False on any error.
+// False on any error, with its cause in *fault when given.
 bool WriteDelimitedFile(const QString& path, const TextRows& rows, QChar separator,
-                        QChar delimiter);
+                        QChar delimiter, FileFault* fault = nullptr);
 
 // Limits of what a read accepts.
 inline constexpr int kMaxTextLineBytes = 64 * 1024;

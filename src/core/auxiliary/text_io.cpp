@@ -378,11 +378,14 @@ bool ReadTextForImport(const TextIoRequest& request, int maxColumns, int maxRows
 bool WriteTextForExport(const TextIoRequest& request, const TextRows& rows) {
   const QString subject = TextOperationName(request.operation);
   for (;;) {
+    FileFault fault = FileFault::None;
     if (WriteDelimitedFile(request.fileName, rows, TextSeparatorChar(request.separator),
-                           TextDelimiterChar(request.delimiter)))
+                           TextDelimiterChar(request.delimiter), &fault))
       return true;
-    if (AskYesNo(subject, QStringLiteral("テキスト出力中にエラーが発生しました。\r\r再試行しますか？")) !=
-        MsgAnswer::Yes)
+    QString text = QStringLiteral("テキスト出力中にエラーが発生しました。");
+    if (const QString note = FileFaultNote(fault); !note.isEmpty())
+      text += QStringLiteral("\r") + note;
+    if (AskYesNo(subject, text + QStringLiteral("\r\r再試行しますか？")) != MsgAnswer::Yes)
       return false;
   }
 }

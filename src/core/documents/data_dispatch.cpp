@@ -61,6 +61,7 @@ DataProcedure Sequence(const Registry& registry, const QStringList& kinds) {
 bool Dispatch(const Registry& registry, const QString& kind, const QString& word) {
   if (!registry.contains(kind)) return false;
   for (;;) {
+    // The box names the cause this run leaves, never one of an earlier run.
     ClearStoreError();
     if (RunOnce(registry, kind)) return true;
     // The user chose not to go on: there is no file error to ask about.

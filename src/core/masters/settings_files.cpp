@@ -6,6 +6,7 @@
 #include "core/shell/environment.h"
 #include "core/shell/file_utils.h"
 #include "core/store/file_error.h"
+#include "core/store/store_error.h"
 
 namespace lks {
 
@@ -31,9 +32,17 @@ std::optional<QByteArray> ReadRecord(const QString& path, int size) {
   return bytes;
 }
 
+// The whole record as the file's new content; a failure leaves its cause
+// for the file error box.
+bool WriteRecord(const QString& path, const QByteArray& bytes) {
+  FileFault fault = FileFault::None;
+  return WriteWholeFile(path, bytes, &fault) || FailFileWrite(fault, path);
+}
+
 // The retry discipline of the dispatchers: the user decides every new try.
 bool RetryWhileFailing(bool (*operation)(), const QString& word) {
   for (;;) {
+    ClearStoreError();
     if (operation()) return true;
     if (!FileErrorRetry(word)) return false;
   }
@@ -72,11 +81,11 @@ bool ReadScreenSettings() {
 }
 
 bool WriteInitialSettings() {
-  return WriteWholeFile(InitialSettingsPath(), EncodeInitialSettings(Settings().Initial));
+  return WriteRecord(InitialSettingsPath(), EncodeInitialSettings(Settings().Initial));
 }
 
 bool WriteScreenSettings() {
-  return WriteWholeFile(ScreenSettingsPath(), EncodeScreenSettings(Settings().Screen));
+  return WriteRecord(ScreenSettingsPath(), EncodeScreenSettings(Settings().Screen));
 }
 
 bool LoadSettingsFile(const QString& kind) {

@@ -43,10 +43,9 @@ QString ScreenSettingsPath();
 bool ReadInitialSettings();
 bool ReadScreenSettings();
 
-// Write the whole record from Settings(). A new file replaces the old one, so
-// a write that fails leaves the earlier file as it was (only where no new
-// file can be made in that folder is the file written in place). False on
-// any error.
+// Write the whole record from Settings(). A new file replaces the old one
+// once it is whole on the disk, so a write that fails leaves the earlier file
+// as it was. False on any error, with its cause left for the file error box.
 bool WriteInitialSettings();
 bool WriteScreenSettings();
 

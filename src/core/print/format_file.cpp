@@ -1,7 +1,6 @@
 #include "core/print/format_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "core/calc/parse_number.h"
 #include "core/print/layout_item.h"
@@ -29,17 +28,6 @@ QString JoinRows(const QList<QStringList>& rows) {
   QString text;
   for (const QStringList& row : rows) text += row.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
   return text;
-}
-
-bool WriteWhole(const QString& path, const QString& text) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = ToCp932(text);
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
 }
 
 bool ReadWhole(const QString& path, QString& text, bool& unreadable, QString& refusal) {
@@ -98,14 +86,33 @@ QString SettingsGridText(const QString& settingsText) {
   return JoinRows(rows);
 }
 
-bool WriteFormatFile(const QString& base, const PrintLayout& layout) {
+bool WriteFormatFile(const QString& base, const PrintLayout& layout, FileFault* fault) {
   QList<QStringList> itemRows = SplitRows(layout.Items);
   for (QStringList& row : itemRows) {
     while (row.size() < kLayoutItemFields) row << QString();
     row = row.mid(0, kFormatFileItemFields);
   }
-  return WriteWhole(base + QStringLiteral(".fm1"), SettingsGridText(layout.Settings)) &&
-         WriteWhole(base + QStringLiteral(".fm2"), JoinRows(itemRows));
+  const QString fm1 = base + QStringLiteral(".fm1");
+  const QString fm2 = base + QStringLiteral(".fm2");
+  // The earlier .fm1 goes back should .fm2 fail to take its name after it.
+  QFile earlier(fm1);
+  const bool hadEarlier = earlier.exists();
+  const bool keptEarlier = hadEarlier && earlier.open(QIODevice::ReadOnly);
+  const QByteArray earlierBytes = keptEarlier ? earlier.readAll() : QByteArray();
+  earlier.close();
+
+  WholeFileWrite settings(fm1);
+  WholeFileWrite items(fm2);
+  FileFault result = settings.Write(ToCp932(SettingsGridText(layout.Settings)));
+  if (result == FileFault::None) result = items.Write(ToCp932(JoinRows(itemRows)));
+  if (result == FileFault::None) result = settings.Commit();
+  if (result == FileFault::None) {
+    result = items.Commit();
+    if (result != FileFault::None && keptEarlier) WriteWholeFile(fm1, earlierBytes);
+    else if (result != FileFault::None && !hadEarlier) QFile::remove(fm1);
+  }
+  if (fault) *fault = result;
+  return result == FileFault::None;
 }
 
 bool ReadFormatFile(const QString& base, PrintLayout& layout, bool* unreadable, QString* refusal) {

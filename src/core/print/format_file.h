@@ -7,14 +7,18 @@
 #include <QtGlobal>
 
 #include "core/print/print_settings.h"
+#include "core/shell/file_utils.h"
 
 namespace lks {
 
 inline constexpr int kFormatFileItemFields = 23;
 
-// Writes base + ".fm1" and base + ".fm2". False when a file cannot be
-// written completely.
-bool WriteFormatFile(const QString& base, const PrintLayout& layout);
+// Writes base + ".fm1" and base + ".fm2" as a pair: both new files are
+// whole on the disk before either takes its name, so a failure leaves the
+// earlier pair as it was. False, with the cause in *fault when given, when
+// the pair cannot be written.
+bool WriteFormatFile(const QString& base, const PrintLayout& layout,
+                     FileFault* fault = nullptr);
 
 // A format file is outside input: a pair of a few kilobytes is all a layout
 // needs, and a larger file is refused before it is read.

@@ -517,7 +517,8 @@ void PrintSettingsForm::PutColor(Sheet& sheet, int row, int colorNumber) {
 }
 
 bool PrintSettingsForm::WriteShownFormatFile(const QString& base) {
-  return WriteFormatFile(base, ShownLayout(Doc));
+  FileFault fault = FileFault::None;
+  return WriteFormatFile(base, ShownLayout(Doc), &fault) || FailFileWrite(fault, base);
 }
 
 bool PrintSettingsForm::ReadShownFormatFile(const QString& base, bool* unreadable, QString* refusal) {
@@ -682,7 +683,8 @@ bool ExportFormatFileAsked(PrintSettingsForm& form) {
   const QString fm2 = base + QStringLiteral(".fm2");
   {
     BusyGuard busy;
-    if (!DeleteFileRetry(fm1) || !DeleteFileRetry(fm2)) return false;
+    // The new pair replaces an earlier one only once it is whole: a write
+    // that fails keeps the earlier files.
     while (!form.WriteShownFormatFile(base)) {
       if (!FileErrorRetry(QStringLiteral("処理"))) return false;
     }

@@ -5,7 +5,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <filesystem>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 #include "core/shell/messages.h"
 
@@ -81,16 +86,138 @@ bool RetryFolderNotWritable(const QString& folder) {
   return ErrorRetry(kPermissionDenied, QStringLiteral("書き込みできません。\r") + folder);
 }
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
+FileFault FileFaultOfErrno(int error) {
+  switch (error) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return FileFault::DiskFull;
+    case EACCES:
+    case EPERM:
+#ifdef EROFS
+    case EROFS:
+#endif
+      return FileFault::NoPermission;
+    case EBUSY:
+#ifdef ETXTBSY
+    case ETXTBSY:
+#endif
+      return FileFault::InUse;
+    case ENOENT:
+    case ENOTDIR:
+      return FileFault::Missing;
+    default:
+      return FileFault::Other;
   }
-  return file.commit();
 }
+
+QString FileFaultNote(FileFault fault) {
+  switch (fault) {
+    case FileFault::DiskFull:
+      return QStringLiteral("（原因：ディスクの空き容量が不足しています。"
+                            "不要なファイルを削除するなどして、空き容量を確保してください）");
+    case FileFault::NoPermission:
+      return QStringLiteral("（原因：書き込みが許可されていません。"
+                            "ファイルやフォルダの読み取り専用の設定、アクセス権、"
+                            "メディアの書き込み禁止を確認してください）");
+    case FileFault::InUse:
+      return QStringLiteral("（原因：ファイルが他のプロセスで使用中です。"
+                            "他のＰＣ（パソコン）の処理が終わるまで、少し時間をおいてください）");
+    case FileFault::Missing:
+      return QStringLiteral("（原因：フォルダが見つかりません。"
+                            "ネットワークドライブやメディアが接続されているか確認してください）");
+    case FileFault::None:
+    case FileFault::Other:
+      break;
+  }
+  return {};
+}
+
+namespace {
+
+qint64 SystemWrite(QFileDevice& file, const char* data, qint64 size) {
+  return file.write(data, size);
+}
+
+// Buffers alone are not enough: on a network share or a nearly full disk the
+// error may only come when the data are written out, and a file renamed over
+// the old one before that would be empty.
+bool SystemSync(QFileDevice& file) {
+  if (!file.flush()) return false;
+#ifdef Q_OS_UNIX
+  return ::fsync(file.handle()) == 0;
+#else
+  return true;
+#endif
+}
+
+DiskCalls& CurrentDiskCalls() {
+  static DiskCalls calls = SystemDiskCalls();
+  return calls;
+}
+
+}  // namespace
+
+WholeFileWrite::WholeFileWrite(const QString& path) : file_(std::make_unique<QSaveFile>(path)) {
+  file_->setDirectWriteFallback(false);
+}
+
+WholeFileWrite::~WholeFileWrite() = default;
+
+FileFault WholeFileWrite::Write(const QByteArray& bytes) {
+  if (written_) return FileFault::Other;  // one content per new file
+  if (fault_ != FileFault::None) return fault_;
+  const DiskCalls& calls = CurrentDiskCalls();
+  errno = 0;
+  bool ok = file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  for (qint64 done = 0; ok && done < bytes.size();) {
+    errno = 0;
+    const qint64 n = calls.write(*file_, bytes.constData() + done, bytes.size() - done);
+    ok = n > 0;
+    if (ok) done += n;
+  }
+  if (ok) {
+    errno = 0;
+    ok = calls.sync(*file_);
+  }
+  if (!ok) {
+    fault_ = FileFaultOfErrno(errno);
+    file_->cancelWriting();
+    return fault_;
+  }
+  written_ = true;
+  return FileFault::None;
+}
+
+FileFault WholeFileWrite::Commit() {
+  if (!written_) return fault_ == FileFault::None ? FileFault::Other : fault_;
+  written_ = false;
+  errno = 0;
+  if (!file_->commit()) fault_ = FileFaultOfErrno(errno);
+  return fault_;
+}
+
+void WholeFileWrite::Cancel() {
+  written_ = false;
+  file_->cancelWriting();
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, FileFault* fault) {
+  WholeFileWrite file(path);
+  FileFault result = file.Write(bytes);
+  if (result == FileFault::None) result = file.Commit();
+  if (fault) *fault = result;
+  return result == FileFault::None;
+}
+
+DiskCalls SystemDiskCalls() { return {SystemWrite, SystemSync}; }
+
+DiskCallsForTest::DiskCallsForTest(DiskCalls calls) : saved_(CurrentDiskCalls()) {
+  CurrentDiskCalls() = calls;
+}
+
+DiskCallsForTest::~DiskCallsForTest() { CurrentDiskCalls() = saved_; }
 
 QString AddBackslash(const QString& path) {
   if (path.trimmed().isEmpty()) return path;

@@ -1,5 +1,7 @@
 #include "core/shell/main_entry.h"
 
+#include <QDir>
+
 #include "core/auxiliary/restore_set.h"
 #include "core/masters/settings_files.h"
 #include "core/shell/answerer.h"
@@ -85,6 +87,36 @@ bool CreateMissingGroupDbs(const QString& statusText) {
   return ok;
 }
 
+bool SameFolder(const QString& a, const QString& b) {
+  if (AddBackslash(a) == AddBackslash(b)) return true;
+  const QString canonical = QDir(a).canonicalPath();
+  return !canonical.isEmpty() && canonical == QDir(b).canonicalPath();
+}
+
+// Data files are made only where the user means them to be. A data folder
+// other than the program's own without its common file may be the empty
+// mount point of a share not connected yet, or a folder chosen by mistake:
+// files made there would split the office's data.
+bool ConfirmNewDataFiles() {
+  const AppState& a = App();
+  if (SameFolder(a.DataFolder, ProgramFolderPath())) return true;
+  if (CheckFileExists(a.DataFilePaths.value(0)) != FileCheck::Missing) return true;
+  const MsgAnswer answer = AskYesNo(
+      QStringLiteral("データファイル作成"),
+      QStringLiteral("ネットワークパス「") + a.DataFolder + QStringLiteral("」には、") +
+          a.ProductTitle + QStringLiteral(" のデータファイルがありません。") +
+          QStringLiteral("\r") +
+          QStringLiteral("（ネットワークドライブやメディアが接続されていない場合は、［いいえ］を選択し、"
+                         "接続を確認してから再起動してください）") +
+          QStringLiteral("\r\r") +
+          QStringLiteral("このフォルダに新しいデータファイルを作成して稼動します。") +
+          QStringLiteral("\r") + QStringLiteral("よろしいですか？") + QStringLiteral("\r") +
+          QStringLiteral("（［いいえ］を選択すると、データファイルを作成せずに ") +
+          a.ProductTitle + QStringLiteral(" を終了します）"),
+      MsgIcon::Warning, MsgAnswer::No);
+  return answer == MsgAnswer::Yes;
+}
+
 QString EnterStatusText(int mode) {
   if (mode == 1) return App().ProductTitle + QStringLiteral("を稼働中です。しばらくお待ちください…");
   if (mode == 2) return QStringLiteral("コンバージョン処理中です。しばらくお待ちください…");
@@ -146,6 +178,7 @@ bool OpenDataFiles(const QString& statusText, QStringList* notReady) {
   // A restore cut off earlier (the data folder may have changed since
   // start-up) is finished before the settings file or a data file is read.
   if (!RecoverInterruptedRestore(a.DataFolder)) return false;
+  if (!ConfirmNewDataFiles()) return false;
 
   if (!data) {
     *notReady << QStringLiteral("初期設定ファイル（lks50x.dt1）の読込と作成")

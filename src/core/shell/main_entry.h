@@ -11,7 +11,9 @@ namespace lks {
 bool EnterMainWindow(int mode);
 
 // Loads or creates lks50x.dt1, lks50x.dt2, CommonDb and every GroupDb, in
-// this order; false at the first failure. statusText is the initial menu's
+// this order; false at the first failure. Before anything is created in a
+// data folder other than the program's own that has no CommonDb, the user is
+// asked; No creates nothing and fails. statusText is the initial menu's
 // status text to put back after the creation counts. A step whose subsystem
 // is not in this build is skipped and its description added to notReady.
 bool OpenDataFiles(const QString& statusText, QStringList* notReady);

@@ -35,6 +35,11 @@ bool ChangeDataFolder() {
                QStringLiteral("現在のネットワークパスは、「") + a.DataFolder +
                    QStringLiteral("」です。\r\r変更しますか？")) != MsgAnswer::Yes)
     return false;
+  return ChooseDataFolder();
+}
+
+bool ChooseDataFolder() {
+  AppState& a = App();
   const QString folder =
       BrowseFolder(QStringLiteral("共有する ") + a.ProductTitle +
                    QStringLiteral(" のフォルダを指定してください。（\"マイネットワーク\"や"

@@ -11,6 +11,10 @@ namespace lks {
 // DataFolder under "net". True when DataFolder changed.
 bool ChangeDataFolder();
 
+// The browsing part of it: the folder the user chooses becomes DataFolder
+// and is stored under "net". False (nothing changed) when none was chosen.
+bool ChooseDataFolder();
+
 // The folder browser. A network path ("\\server\share", not a mapped drive)
 // is refused with its box. Returns the folder without trailing blanks, or "".
 QString BrowseFolder(const QString& prompt);

@@ -83,16 +83,25 @@ bool ResolveDataFolder() {
   folder = AddBackslash(folder);
   RegistrySet(QStringLiteral("net"), folder);
 
-  if (CheckFileExists(folder + QStringLiteral("*.*")) == FileCheck::GaveUp) {
-    CurrentAnswerer().Message(
-        {FrameTitle(a.ProductTitle + QStringLiteral(" 強制処理")),
-         QStringLiteral("ファイルエラーのため、ネットワークパスを強制変更して ") + a.ProductTitle +
-             QStringLiteral(" を強制終了します。") + QStringLiteral("\r\r") +
-             QStringLiteral("少し時間をおいてから ") + a.ProductTitle +
-             QStringLiteral(" を再起動させ、動作確認してください。"),
-         MsgIcon::Error, MsgButtons::Ok, MsgAnswer::Ok});
-    RegistrySet(QStringLiteral("net"), ProgramFolderPath());
-    return false;
+  // A folder that cannot be listed may be a share not connected yet. The
+  // setting stays as it is unless the user chooses another folder: the data
+  // are never looked for, let alone made, anywhere else on the program's own
+  // decision.
+  while (CheckFileExists(folder + QStringLiteral("*.*")) == FileCheck::GaveUp) {
+    const MsgAnswer answer = AskYesNo(
+        QStringLiteral("ネットワーク設定"),
+        QStringLiteral("ネットワークパス「") + folder +
+            QStringLiteral("」のフォルダが見つからないか、使用できません。") +
+            QStringLiteral("\r") +
+            QStringLiteral("（ネットワークドライブやメディアが接続されていない可能性があります）") +
+            QStringLiteral("\r\r") + QStringLiteral("ネットワークパスを変更しますか？") +
+            QStringLiteral("\r") +
+            QStringLiteral("（［いいえ］を選択すると、ネットワークパスを変更せずに ") +
+            a.ProductTitle + QStringLiteral(" を終了します。接続を確認してから ") +
+            a.ProductTitle + QStringLiteral(" を再起動させてください）"),
+        MsgIcon::Warning, MsgAnswer::No);
+    if (answer != MsgAnswer::Yes || !ChooseDataFolder()) return false;
+    folder = a.DataFolder;
   }
   a.DataFolder = folder;
   return true;
@@ -143,17 +152,18 @@ bool ForceDataFolderReset() {
   AppState& a = App();
   const MsgAnswer answer = CurrentAnswerer().Message(
       {FrameTitle(QStringLiteral("ネットワークパス強制変更")),
-       QStringLiteral("ファイルエラーのため、ネットワークパスを強制変更します。") +
+       QStringLiteral("ファイルエラーのため、ネットワークパスを変更します。") +
+           QStringLiteral("\r") + QStringLiteral("変更先のフォルダを指定してください。") +
            QStringLiteral("\r") +
            QStringLiteral("（キャンセルを選択すると、ネットワークパスを変更せずにそのまま ") +
            a.ProductTitle + QStringLiteral(" を終了します）"),
        MsgIcon::Error, MsgButtons::OkCancel, MsgAnswer::Ok});
-  if (answer != MsgAnswer::Ok) {
+  // The new folder is the user's choice: files made in a folder the user
+  // never chose would split the office's data.
+  if (answer != MsgAnswer::Ok || !ChooseDataFolder()) {
     EnterMainWindow(0);
     return false;
   }
-  a.DataFolder = ProgramFolderPath();
-  RegistrySet(QStringLiteral("net"), a.DataFolder);
   RebuildDataFilePaths();
   return true;
 }

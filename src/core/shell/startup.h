@@ -22,8 +22,8 @@ bool CheckSingleInstance(const QString& title);
 void ReleaseSingleInstance();
 
 // "net" (or the program's folder) normalised, written back and tested with
-// the retry box; giving up shows the forced-reset box, resets "net" to the
-// program's folder and returns false.
+// the retry box. Giving up asks whether to choose another folder; without a
+// choice "net" stays as it was and the result is false (the program ends).
 bool ResolveDataFolder();
 
 // "grp" as an integer; 1 when missing, not a number or outside 1..MaxGroups.
@@ -38,9 +38,10 @@ enum class CommonDbState { Present, Missing, Ended };
 // label. When the test fails and the user gives up: ForceDataFolderReset.
 CommonDbState CheckCommonDb();
 
-// The box after a failed CommonDb test: OK resets DataFolder to the
-// program's folder (stored under "net", DataFilePaths rebuilt); Cancel ends
-// the program through EnterMainWindow(0). True = OK.
+// The box after a failed CommonDb test: OK lets the user choose the new
+// DataFolder (stored under "net", DataFilePaths rebuilt); Cancel, or no
+// folder chosen, ends the program through EnterMainWindow(0). True = a new
+// folder.
 bool ForceDataFolderReset();
 
 // The first activation of the initial menu: CheckOs, and a stop ends the

@@ -18,20 +18,55 @@ QString SentenceFor(const QString& word) {
 
 }  // namespace
 
-QString FileErrorText(const QString& operationWord) {
+QString FileErrorText(const QString& operationWord, FileFault cause) {
+  // The system's own guess stands where the system did not say what it was.
+  QString why = FileFaultNote(cause);
+  if (why.isEmpty())
+    why = QStringLiteral("（原因としては、他のプロセスが稼動している可能性が考えられます。") +
+                QStringLiteral("もし時間をおいて何度実行してもファイルエラーが発生する場合は、"
+                               "ファイルが壊れている可能性があります。") +
+                QStringLiteral(
+                    "その場合はいったん終了し、考えられる範囲エラー対策を実行してください。") +
+                QStringLiteral("もしそれでも駄目な場合は、最後の手段としてバックアップしてある"
+                               "ファイルを使用してください。") +
+                QStringLiteral("ただし、バックアップ以降に保存したデータは消失します）");
   return QStringLiteral("＜ファイルエラーです。ご不便をおかけして申し訳ございません＞") +
          QStringLiteral("\r\r") + QStringLiteral("ファイルエラーのため、") +
-         SentenceFor(operationWord) + QStringLiteral("\r\r") +
-         QStringLiteral("（原因としては、他のプロセスが稼動している可能性が考えられます。") +
-         QStringLiteral(
-             "もし時間をおいて何度実行してもファイルエラーが発生する場合は、ファイルが壊れている可"
-             "能性があります。") +
-         QStringLiteral("その場合はいったん終了し、考えられる範囲エラー対策を実行してください。") +
-         QStringLiteral(
-             "もしそれでも駄目な場合は、最後の手段としてバックアップしてあるファイルを使用してくだ"
-             "さい。") +
-         QStringLiteral("ただし、バックアップ以降に保存したデータは消失します）") +
-         QStringLiteral("\r\r") + QStringLiteral("再試行しますか？");
+         SentenceFor(operationWord) + QStringLiteral("\r\r") + why + QStringLiteral("\r\r") +
+         QStringLiteral("再試行しますか？");
+}
+
+FileFault FileFaultOfStoreError() {
+  switch (LastStoreError().number) {
+    case dberr::kDiskFull:
+      return FileFault::DiskFull;
+    case dberr::kNoPermission:
+    case dberr::kReadOnly:
+      return FileFault::NoPermission;
+    case dberr::kFileInUse:
+      return FileFault::InUse;
+    case dberr::kPathNotFound:
+      return FileFault::Missing;
+    default:
+      return FileFault::Other;
+  }
+}
+
+bool FailFileWrite(FileFault fault, const QString& path) {
+  switch (fault) {
+    case FileFault::DiskFull:
+      return FailStore(dberr::kDiskFull, QStringLiteral("disk full: ") + path);
+    case FileFault::NoPermission:
+      return FailStore(dberr::kNoPermission, QStringLiteral("no permission: ") + path);
+    case FileFault::InUse:
+      return FailStore(dberr::kFileInUse, QStringLiteral("in use: ") + path);
+    case FileFault::Missing:
+      return FailStore(dberr::kPathNotFound, QStringLiteral("no folder: ") + path);
+    case FileFault::None:
+    case FileFault::Other:
+      break;
+  }
+  return FailStore(dberr::kDiskError, QStringLiteral("cannot write ") + path);
 }
 
 QString ForeignObjectText(const QString& path) {
@@ -51,7 +86,9 @@ bool FileErrorRetry(const QString& operationWord) {
              MsgIcon::Error);
     return false;
   }
-  return AskYesNo(QStringLiteral("ファイルエラー"), FileErrorText(operationWord),
+  const FileFault cause = FileFaultOfStoreError();
+  ClearStoreError();
+  return AskYesNo(QStringLiteral("ファイルエラー"), FileErrorText(operationWord, cause),
                   MsgIcon::Question) == MsgAnswer::Yes;
 }
 

@@ -23,8 +23,9 @@ int ErrorNumberOf(int rc) {
       return dberr::kReadOnly;
     case SQLITE_CONSTRAINT:
       return dberr::kDuplicateKey;
-    case SQLITE_IOERR:
     case SQLITE_FULL:
+      return dberr::kDiskFull;
+    case SQLITE_IOERR:
       return dberr::kDiskError;
     case SQLITE_PERM:
       return dberr::kFileInUse;

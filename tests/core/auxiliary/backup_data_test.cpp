@@ -111,6 +111,39 @@ TEST_F(BackupDataTest, BackupAsksCopiesTheSetAndSaysSo) {
   EXPECT_EQ(SetContent(media_.Path()), SetContent(data_.Path()));
 }
 
+// A folder reached through a very short path, as a USB stick's root or
+// /mnt/x is: a link of two or three characters below /tmp to the real one.
+class ShortPath {
+ public:
+  explicit ShortPath(const QString& target) {
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    for (int i = 0; i < letters.size() * letters.size() && link_.isEmpty(); ++i) {
+      const QString name = QStringLiteral("/tmp/") + letters.at(i % letters.size()) +
+                           (i < letters.size() ? QString() : QString(letters.at(i / letters.size())));
+      if (QFile::link(target, name)) link_ = name;
+    }
+  }
+  ~ShortPath() {
+    if (!link_.isEmpty()) QFile::remove(link_);
+  }
+  QString Path() const { return link_; }
+
+ private:
+  QString link_;
+};
+
+TEST_F(BackupDataTest, BackupIntoAFolderWithAVeryShortPathCopiesTheWholeSet) {
+  ASSERT_TRUE(MakeDataSet(data_.Path(), 1));
+  const ShortPath medium(media_.Folder());
+  ASSERT_FALSE(medium.Path().isEmpty()) << "no short name free below /tmp";
+  AnswerBackup(medium.Path());
+  BackupData(BackupMode::Backup);
+  ASSERT_EQ(answers_.boxes.size(), 3) << Texts().join("\n").toStdString();
+  EXPECT_EQ(answers_.boxes[2].text, "バックアップを終了しました。");
+  EXPECT_EQ(SetContent(media_.Path()), SetContent(data_.Path()));
+  EXPECT_TRUE(Leftovers(media_.Path()).isEmpty());
+}
+
 TEST_F(BackupDataTest, BackupThenChangesThenRestoreGivesBackTheBackupSet) {
   ASSERT_TRUE(MakeDataSet(data_.Path(), 1));
   AnswerBackup(media_.Path());

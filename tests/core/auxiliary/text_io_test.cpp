@@ -16,6 +16,7 @@
 #include "core/shell/app_state.h"
 #include "core/shell/commands.h"
 #include "core/shell/text_utils.h"
+#include "support/disk_faults.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_folder.h"
@@ -369,6 +370,49 @@ TEST_F(TextIoTest, ListExportWritesEveryColumnButTheKey) {
   EXPECT_EQ(lines[0].split('\t').size(), list.MaxCols() - 1);
   EXPECT_TRUE(lines[1].startsWith("案2-1\t案2-2"));
   EXPECT_FALSE(text.contains(QStringLiteral("-%1").arg(list.MaxCols())));
+}
+
+// An export over an earlier file on a full disk: the earlier file stays as it
+// was, the retry question says why, and nothing claims the export was done.
+TEST_F(TextIoTest, AnExportOntoAFullDiskKeepsTheEarlierFileAndSaysWhy) {
+  Sheet& list = Docs().List();
+  list.SetMaxRows(1);
+  list.SetText(1, 1, QStringLiteral("案件"));
+  Row(1, RowType::Normal, {QStringLiteral("品名")});
+  const struct {
+    const char* sub;
+    const char* name;
+    test::DiskFault::At at;
+  } cases[] = {
+      {"aso", "「一覧選択」テキスト出力", test::DiskFault::AtWrite},
+      {"amo", "「明細入力」テキスト出力", test::DiskFault::AtSync},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sub);
+    const QString file = dir.File(QStringLiteral("%1.csv").arg(QLatin1String(c.sub)));
+    const QByteArray earlier = QByteArrayLiteral("earlier,export\r\n");
+    WriteBytes(file, earlier);
+    answers.boxes.clear();
+    test::DiskFault disk(c.at, ENOSPC);
+    answerDialog = [=](TextIoRequest& r) { r.fileName = file; };
+    answers.Answer(MsgAnswer::Yes);  // overwrite the earlier file
+    answers.Answer(MsgAnswer::Yes);  // try again
+    answers.Answer(MsgAnswer::No);
+    RunCommand(QStringLiteral("tio"), QString::fromLatin1(c.sub));
+    EXPECT_EQ(FileBytes(file), earlier);
+    EXPECT_EQ(test::DiskFault::Met(), 2);  // the write was tried again after Yes
+    ASSERT_EQ(answers.boxes.size(), 3);
+    EXPECT_TRUE(answers.boxes[0].text.startsWith(QStringLiteral("既存の「")));
+    const QString title = QStringLiteral("■ %1 ■").arg(QString::fromUtf8(c.name));
+    for (int i : {1, 2}) {
+      EXPECT_EQ(answers.boxes[i].title, title);
+      EXPECT_EQ(answers.boxes[i].text,
+                QStringLiteral("テキスト出力中にエラーが発生しました。\r"
+                               "（原因：ディスクの空き容量が不足しています。"
+                               "不要なファイルを削除するなどして、空き容量を確保してください）"
+                               "\r\r再試行しますか？"));
+    }
+  }
 }
 
 TEST_F(TextIoTest, MasterColumnsByKindAndAMasterReadBackEqualsItself) {

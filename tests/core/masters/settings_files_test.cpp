@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/shell/app_state.h"
 #include "core/shell/main_entry.h"
 #include "core/shell/shell_hooks.h"
+#include "core/store/data_files.h"
+#include "support/disk_faults.h"
 #include "support/fake_environment.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
@@ -186,11 +189,62 @@ TEST_F(SettingsFilesTest, AFailedWriteAsksWithTheSaveWord) {
   EXPECT_EQ(answers.boxes.size(), 2);
 }
 
+// A full disk (or a read-only one) while a settings file is saved: the file
+// keeps its earlier record byte for byte, and the box says why the save
+// failed instead of guessing at another process.
+TEST_F(SettingsFilesTest, AFailedSaveKeepsTheEarlierFileAndTheBoxTellsTheCause) {
+  const struct {
+    const char* kind;
+    test::DiskFault::At at;
+    int error;
+    const char* cause;
+  } cases[] = {
+      {"dt1", test::DiskFault::AtWrite, ENOSPC, "（原因：ディスクの空き容量が不足しています。"},
+      {"dt1", test::DiskFault::AtSync, ENOSPC, "（原因：ディスクの空き容量が不足しています。"},
+      {"dt2", test::DiskFault::AtSync, ENOSPC, "（原因：ディスクの空き容量が不足しています。"},
+      {"dt2", test::DiskFault::AtWrite, EROFS, "（原因：書き込みが許可されていません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " at " << c.at << " errno " << c.error);
+    const bool dt1 = QLatin1String(c.kind) == QLatin1String("dt1");
+    InitialSettings initial;
+    initial.JumpStep = 42;
+    ScreenSettings screen;
+    screen.SortKey = {3, 4, 5};
+    const QString path = dt1 ? Dt1() : Dt2();
+    const QByteArray earlier = dt1 ? EncodeInitialSettings(initial) : EncodeScreenSettings(screen);
+    WriteAll(path, earlier);
+    Settings().Initial.JumpStep = 99;
+    Settings().Screen.SortKey = {7, 8, 9};
+
+    answers.boxes.clear();
+    answers.Answer(MsgAnswer::Yes);
+    answers.Answer(MsgAnswer::No);
+    {
+      test::DiskFault disk(c.at, c.error);
+      EXPECT_FALSE(SaveSettingsFile(QString::fromLatin1(c.kind)));
+      EXPECT_EQ(test::DiskFault::Met(), 2);
+    }
+    EXPECT_EQ(ReadAll(path), earlier);
+    ASSERT_EQ(answers.boxes.size(), 2);
+    for (const MessageBoxSpec& box : answers.boxes)
+      EXPECT_TRUE(box.text.contains(QStringLiteral("ファイルエラーのため、保存できません。\r\r") +
+                                    QString::fromUtf8(c.cause)))
+          << box.text.toStdString();
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(path).fileName()});
+  }
+}
+
 // The start-up opens the settings files through the dispatchers.
 class SettingsStartTest : public SettingsFilesTest {
  protected:
   void SetUp() override {
     SettingsFilesTest::SetUp();
+    // A data folder that holds the office's data (its common file), so that
+    // the start creates no data files and asks nothing about them.
+    RebuildDataFilePaths();
+    WriteAll(App().DataFilePaths.value(0), QByteArray());
     Hooks() = ShellHooks();
     Hooks().LoadData = LoadSettingsFile;
     Hooks().SaveData = SaveSettingsFile;

@@ -1,5 +1,6 @@
 #include "core/print/print_settings_form.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "core/print/print_options.h"
 #include "core/shell/text_utils.h"
 #include "core/store/store_fixtures.h"  // PrintTo for QString
+#include "support/disk_faults.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_folder.h"
 
@@ -28,6 +30,11 @@ QStringList SettingsCells(const QString& text, int columns) {
   QStringList out;
   for (int i = 1; i <= cells.Size(); ++i) out << cells.Cell(i);
   return out;
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 // The row of the item sheet that holds the key.
@@ -247,6 +254,44 @@ TEST(PrintSettingsForm, FormatFilesWrittenAndReadBackGiveTheSameLayout) {
   const PrintLayout read = form.ShownLayout(PrintSettingsForm::Doc);
   EXPECT_EQ(read, written);
   EXPECT_EQ(form.DocLayout(5).Name, written.Name);
+}
+
+// An export over an earlier pair on a full disk, whether the first or the
+// second file meets it: both earlier files stay as they were and the box says
+// why.
+TEST(PrintSettingsForm, AnExportThatFailsKeepsTheEarlierPairAndTellsTheCause) {
+  const struct {
+    test::DiskFault::At at;
+    int spared;
+  } cases[] = {{test::DiskFault::AtWrite, 0}, {test::DiskFault::AtSync, 0},
+               {test::DiskFault::AtSync, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "at " << c.at << " spared " << c.spared);
+    test::TempFolder dir;
+    ASSERT_TRUE(WriteFormatFile(dir.File("mine"), BuildDefaultDocLayout(3)));
+    const QByteArray fm1 = FileBytes(dir.File("mine.fm1"));
+    const QByteArray fm2 = FileBytes(dir.File("mine.fm2"));
+    test::ScriptedAnswerer answers;
+    PrintSettingsForm form(Defaults());
+    form.ShowDocLayout(2);
+    answers.Answer(MsgAnswer::Ok);
+    answers.AnswerFile(dir.File("mine.fm"));
+    answers.Answer(MsgAnswer::No);
+    {
+      test::DiskFault disk(c.at, ENOSPC, c.spared);
+      EXPECT_FALSE(ExportFormatFileAsked(form));
+      EXPECT_EQ(test::DiskFault::Met(), 1);
+    }
+    EXPECT_EQ(FileBytes(dir.File("mine.fm1")), fm1);
+    EXPECT_EQ(FileBytes(dir.File("mine.fm2")), fm2);
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"mine.fm1", "mine.fm2"}));
+    ASSERT_EQ(answers.boxes.size(), 2);
+    EXPECT_EQ(answers.Last().title, "■ ファイルエラー ■");
+    EXPECT_TRUE(answers.Last().text.contains(
+        "ファイルエラーのため、処理を続行できません。\r\r（原因：ディスクの空き容量が不足しています。"))
+        << answers.Last().text.toStdString();
+  }
 }
 
 TEST(PrintSettingsForm, AMissingHalfOfTheFormatFilePairEndsTheImportWithAWarning) {

@@ -79,8 +79,11 @@ class FaultTest : public ::testing::TestWithParam<QString> {
       ExpectOldOrNew(InspectFiles(*scenario_), ok, n);
       if (!ok && !scenario_->retryWord.isEmpty()) {
         bool asked = false;
+        // A failed write is a full disk and says so; a failed sync or
+        // truncation leaves the cause open.
         for (const MessageBoxSpec& box : answers_.boxes)
-          asked = asked || box.text == FileErrorText(scenario_->retryWord);
+          asked = asked || box.text == FileErrorText(scenario_->retryWord) ||
+                  box.text == FileErrorText(scenario_->retryWord, FileFault::DiskFull);
         EXPECT_TRUE(asked) << "n=" << n << ": no file error box";
       }
       if (::testing::Test::HasFailure()) return n;

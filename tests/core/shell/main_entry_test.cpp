@@ -1,6 +1,7 @@
 #include "core/shell/main_entry.h"
 #include "core/shell/screens.h"
 #include "core/shell/settings_registry.h"
+#include "core/shell/startup.h"
 #include "shell_fixture.h"
 
 using namespace lks;
@@ -195,6 +196,55 @@ TEST_F(DataFiles, ConversionModeShowsItsTextAndConverts) {
   ASSERT_TRUE(EnterMainWindow(2));
   EXPECT_EQ(feedback_.statusTexts.first(), "コンバージョン処理中です。しばらくお待ちください…");
   EXPECT_EQ(log.indexOf("convert"), log.indexOf("load db1") + 1);
+}
+
+// The office's data folder on a share whose mount point is there but empty
+// (not connected yet): 稼動 asks before it makes a single file there, and No
+// makes none, there or anywhere else. The program's own folder, where the
+// first start keeps its data, is not asked about (see the first run above).
+TEST_F(DataFiles, DataFilesAreMadeInAnEmptyDataFolderOnlyWhenTheUserSaysSo) {
+  test::TempFolder share;
+  RegistrySet("net", share.Path());
+  InstallDataHooks();
+  RegisterShellCommands();
+  ASSERT_TRUE(StartApplication());
+  EXPECT_EQ(CheckCommonDb(), CommonDbState::Missing);
+
+  answers_.Answer(MsgAnswer::No);
+  RunInitialMenuButton("stt");
+  ASSERT_EQ(answers_.boxes.size(), 1);
+  EXPECT_EQ(answers_.Last().title, "■ データファイル作成 ■");
+  EXPECT_EQ(answers_.Last().text,
+            "ネットワークパス「" + share.Path() +
+                "」には、『ルクサン 5.0』 のデータファイルがありません。\r"
+                "（ネットワークドライブやメディアが接続されていない場合は、［いいえ］を選択し、"
+                "接続を確認してから再起動してください）\r\r"
+                "このフォルダに新しいデータファイルを作成して稼動します。\r"
+                "よろしいですか？\r"
+                "（［いいえ］を選択すると、データファイルを作成せずに 『ルクサン 5.0』 を終了します）");
+  EXPECT_EQ(answers_.Last().icon, MsgIcon::Warning);
+  EXPECT_EQ(answers_.Last().defaultAnswer, MsgAnswer::No);
+  EXPECT_TRUE(host_.ended);
+  EXPECT_FALSE(host_.calls.contains("LoadMainWindow"));
+  EXPECT_EQ(log, QStringList{"defaults"});
+  EXPECT_TRUE(QDir(share.Path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  EXPECT_TRUE(QDir(program_.Path()).entryList({"lks50x*"}, QDir::Files).isEmpty());
+
+  // Yes: the new data files are made in that folder.
+  host_.ended = false;
+  log.clear();
+  answers_.Answer(MsgAnswer::Yes);
+  RunInitialMenuButton("stt");
+  EXPECT_EQ(answers_.boxes.size(), 2);
+  EXPECT_FALSE(host_.ended);
+  EXPECT_TRUE(QFile::exists(share.File("lks50x.dt1")));
+  for (const QString& p : App().DataFilePaths) EXPECT_TRUE(p.startsWith(share.Path()) && QFile::exists(p)) << p.toStdString();
+
+  // Once the folder holds its data nothing more is asked.
+  log.clear();
+  RunInitialMenuButton("stt");
+  EXPECT_EQ(answers_.boxes.size(), 2);
+  EXPECT_TRUE(Creates().isEmpty());
 }
 
 TEST_F(DataFiles, ModeZeroEndsAtOnce) {

@@ -40,20 +40,44 @@ TEST_F(Startup, StoredNetGetsItsSeparator) {
   EXPECT_EQ(RegistryGet("net"), data.Path());
 }
 
-TEST_F(Startup, UnlistableDataFolderAndGivingUpResetsNetAndEnds) {
+// A data folder that cannot be listed (a share not connected yet): giving up
+// the retry leaves "net" as it was and ends, so that no data are ever made
+// in the program's folder instead; or the user chooses another folder.
+TEST_F(Startup, UnlistableDataFolderKeepsNetAndEndsUnlessTheUserChoosesAnother) {
   RegistrySet("net", "/no/such/folder/");
   answers_.Answer(MsgAnswer::Yes);  // retry once
   answers_.Answer(MsgAnswer::No);   // then give up
-  EXPECT_FALSE(ResolveDataFolder());
+  answers_.Answer(MsgAnswer::No);   // and keep the setting
+  EXPECT_FALSE(StartApplication());
   ASSERT_EQ(answers_.boxes.size(), 3);
   EXPECT_EQ(answers_.boxes[0].title, "■ エラー ■");
+  EXPECT_TRUE(answers_.boxes[0].text.contains("パスが見つかりません。\r/no/such/folder"));
   EXPECT_EQ(answers_.boxes[1].title, "■ エラー ■");
-  EXPECT_EQ(answers_.boxes[2].title, "■ 『ルクサン 5.0』 強制処理 ■");
+  EXPECT_EQ(answers_.boxes[2].title, "■ ネットワーク設定 ■");
   EXPECT_EQ(answers_.boxes[2].text,
-            "ファイルエラーのため、ネットワークパスを強制変更して 『ルクサン 5.0』 を強制終了します。"
-            "\r\r少し時間をおいてから 『ルクサン 5.0』 を再起動させ、動作確認してください。");
-  EXPECT_EQ(answers_.boxes[2].icon, MsgIcon::Error);
-  EXPECT_EQ(RegistryGet("net"), program_.Path());
+            "ネットワークパス「/no/such/folder/」のフォルダが見つからないか、使用できません。\r"
+            "（ネットワークドライブやメディアが接続されていない可能性があります）\r\r"
+            "ネットワークパスを変更しますか？\r"
+            "（［いいえ］を選択すると、ネットワークパスを変更せずに 『ルクサン 5.0』 を終了します。"
+            "接続を確認してから 『ルクサン 5.0』 を再起動させてください）");
+  EXPECT_EQ(answers_.boxes[2].icon, MsgIcon::Warning);
+  EXPECT_EQ(answers_.boxes[2].defaultAnswer, MsgAnswer::No);
+  EXPECT_EQ(RegistryGet("net"), "/no/such/folder/");
+  EXPECT_TRUE(host_.calls.isEmpty());
+  ReleaseSingleInstance();
+
+  // The next start: the user chooses the folder the data are in.
+  TempFolder data;
+  answers_.boxes.clear();
+  answers_.Answer(MsgAnswer::No);
+  answers_.Answer(MsgAnswer::Yes);
+  answers_.AnswerFolder(StripSlash(data.Path()));
+  EXPECT_TRUE(StartApplication());
+  EXPECT_EQ(answers_.boxes.size(), 2);
+  EXPECT_EQ(App().DataFolder, data.Path());
+  EXPECT_EQ(RegistryGet("net"), data.Path());
+  EXPECT_EQ(App().DataFilePaths[0], data.File("lks50x00.mdb"));
+  EXPECT_EQ(host_.calls, QStringList{"ShowInitialMenu"});
 }
 
 TEST_F(Startup, PostalFileIsTheLastZipFileInAscendingOrder) {
@@ -127,21 +151,34 @@ TEST_F(Startup, CommonDbDecidesTheMaintenanceButtons) {
   EXPECT_TRUE(host_.commonDbEnabled);
 }
 
-TEST_F(Startup, ForcedResetOkMovesTheDataFolderToTheProgramFolder) {
-  TempFolder data;
+TEST_F(Startup, ForcedResetOkLetsTheUserChooseTheNewDataFolder) {
+  TempFolder data, chosen;
   App().DataFolder = data.Path();
+  RegistrySet("net", data.Path());
   RebuildDataFilePaths();
   answers_.Answer(MsgAnswer::Ok);
+  answers_.AnswerFolder(StripSlash(chosen.Path()));
   EXPECT_TRUE(ForceDataFolderReset());
   EXPECT_EQ(answers_.Last().title, "■ ネットワークパス強制変更 ■");
   EXPECT_EQ(answers_.Last().text,
-            "ファイルエラーのため、ネットワークパスを強制変更します。\r"
+            "ファイルエラーのため、ネットワークパスを変更します。\r"
+            "変更先のフォルダを指定してください。\r"
             "（キャンセルを選択すると、ネットワークパスを変更せずにそのまま 『ルクサン 5.0』 を終了します）");
   EXPECT_EQ(answers_.Last().buttons, MsgButtons::OkCancel);
-  EXPECT_EQ(App().DataFolder, program_.Path());
-  EXPECT_EQ(RegistryGet("net"), program_.Path());
-  EXPECT_EQ(App().DataFilePaths[0], program_.Path() + "lks50x00.mdb");
+  EXPECT_EQ(answers_.dialogTitles.size(), 1);
+  EXPECT_EQ(App().DataFolder, chosen.Path());
+  EXPECT_EQ(RegistryGet("net"), chosen.Path());
+  EXPECT_EQ(App().DataFilePaths[0], chosen.File("lks50x00.mdb"));
   EXPECT_FALSE(host_.ended);
+
+  // OK without choosing a folder changes nothing and ends, as Cancel does:
+  // never the program's folder in place of the office's data.
+  answers_.Answer(MsgAnswer::Ok);
+  answers_.AnswerFolder(QString());
+  EXPECT_FALSE(ForceDataFolderReset());
+  EXPECT_TRUE(host_.ended);
+  EXPECT_EQ(App().DataFolder, chosen.Path());
+  EXPECT_EQ(RegistryGet("net"), chosen.Path());
 }
 
 TEST_F(Startup, ForcedResetCancelEndsTheProgram) {

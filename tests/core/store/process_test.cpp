@@ -117,7 +117,8 @@ TEST(ProcessTest, AnExclusiveWriterLocksOthersOutAtOnceAndTheCallerAsksToRetry) 
   EXPECT_EQ(count, 3);
   ASSERT_EQ(answers.boxes.size(), 1);
   EXPECT_EQ(answers.boxes[0].title, QStringLiteral("■ ファイルエラー ■"));
-  EXPECT_EQ(answers.boxes[0].text, FileErrorText(QStringLiteral("処理")));
+  // The box says the file is in use, as the system reported.
+  EXPECT_EQ(answers.boxes[0].text, FileErrorText(QStringLiteral("処理"), FileFault::InUse));
 }
 
 TEST(ProcessTest, AFileHeldForAMomentIsWaitedForWithoutTheRetryBox) {

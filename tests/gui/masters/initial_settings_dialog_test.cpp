@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -29,6 +30,7 @@
 #include "gui/shell/gui_shell.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/sheet_view.h"
+#include "support/disk_faults.h"
 #include "support/fake_environment.h"
 #include "support/gui_keys.h"
 #include "support/program_run.h"
@@ -225,6 +227,47 @@ TEST_F(InitialSettingsDialogTest, ConfirmedSettingsHoldAfterARestartForNewDocume
   EXPECT_EQ(FormatValue(FormatRow::kTaxRate), "10.0");
   EXPECT_EQ(FormatValue(FormatRow::kLinesPerPage), "20");
   EXPECT_EQ(FormatValue(FormatRow::kCompanyStyle), CompanyStyleName(1));
+  Close(main);
+}
+
+// 決定 with the data folder on a full disk: the file error box says so, いいえ
+// keeps the screen open, and lks50x.dt1 keeps its earlier record byte for
+// byte, so that the next start has every setting as before.
+TEST_F(InitialSettingsDialogTest, ConfirmingOnAFullDiskKeepsTheEarlierSettingsFile) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  const auto bytes = [](const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QString dt1 = InitialSettingsPath();
+  const QByteArray earlier = bytes(dt1);
+  ASSERT_EQ(earlier, EncodeInitialSettings(Settings().Initial));
+  run_->answers.boxes.clear();
+  run_->answers.Answer(MsgAnswer::No);
+  {
+    DiskFault disk(DiskFault::AtSync, ENOSPC);
+    WithSettingsScreen([&](gui::InitialSettingsDialog* dialog) {
+      TypeInto(dialog, Form::General, 1, ini_row::kJumpStep, QStringLiteral("25"));
+      Click(dialog, "ok");
+      EXPECT_TRUE(dialog->isVisible()) << "a failed save keeps the screen open";
+      Click(dialog, "cancel");
+    });
+    EXPECT_EQ(DiskFault::Met(), 1);
+  }
+  ASSERT_EQ(run_->answers.boxes.size(), 1);
+  EXPECT_EQ(run_->answers.Last().title, "■ ファイルエラー ■");
+  EXPECT_TRUE(run_->answers.Last().text.contains(
+      "ファイルエラーのため、保存できません。\r\r（原因：ディスクの空き容量が不足しています。"))
+      << run_->answers.Last().text.toStdString();
+  EXPECT_EQ(bytes(dt1), earlier);
+  EXPECT_EQ(Settings().Initial.JumpStep, 10);
+  Close(main);
+
+  main = Enter();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(bytes(dt1), earlier);
+  EXPECT_EQ(Settings().Initial.JumpStep, 10);
   Close(main);
 }
 
