@@ -18,6 +18,7 @@
 #include "core/masters/settings_files.h"
 #include "core/print/painter_surface.h"
 #include "core/print/print_request.h"
+#include "core/print/qualified_invoice_check.h"
 #include "core/shell/answerer.h"
 #include "core/shell/app_state.h"
 #include "core/shell/file_utils.h"
@@ -255,8 +256,14 @@ int RunBatchPdf(const BatchPdfOptions& options, QTextStream& out, QTextStream& e
       PrepareLoadedDoc(Docs());
       PrintJob job = MakePrintJob(options.kind, PrintRangeText{}, true);
       SetJobLayout(job, CurrentPrintSettings(), Docs().Format());
+      const PrintSnapshot snapshot = TakePrintSnapshot();
+      // Nobody to ask here: the file is written, and what it lacks is said.
+      const QStringList missing = MissingQualifiedInvoiceEntries(options.kind, Docs(), snapshot);
+      if (!missing.isEmpty())
+        err << QStringLiteral("書類ファイル ") << key << QStringLiteral(" は適格請求書に必要な記載がありません：")
+            << missing.join(QStringLiteral("、")) << Qt::endl;
       PdfSurface surface(path);
-      written = RunPrintJob(job, surface, TakePrintSnapshot(), Docs());
+      written = RunPrintJob(job, surface, snapshot, Docs());
     }
     out << QLatin1Char('[') << (i + 1) << QLatin1Char('/') << rows.size() << QStringLiteral("] ") << key
         << QLatin1Char(' ') << (written ? path : QStringLiteral("失敗")) << Qt::endl;
