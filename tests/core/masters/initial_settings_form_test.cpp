@@ -293,7 +293,7 @@ TEST_F(InitialSettingsFormTest, EveryEraOfTheFileIsShownAndReadBack) {
   EXPECT_EQ(sheet.Text(ini_col::kEraStart, 3), "2050/01/01");
   EXPECT_EQ(sheet.Text(ini_col::kEraName, 5), "丙");
   EXPECT_EQ(sheet.Text(ini_col::kEraStart, 4), "");
-  Settings().Initial.Eras = {};
+  for (int i = 1; i < kEraEntries; ++i) Settings().Initial.Eras[std::size_t(i)] = {};
   form.ReadBack();
   EXPECT_EQ(Settings().Initial.Eras, eras);
 }
