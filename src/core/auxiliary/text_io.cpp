@@ -94,6 +94,27 @@ bool ExportSheetRows(const TextIoRequest& request, const Sheet& sheet, const QLi
   const int firstRow = std::max(1, std::min(request.startRow, request.endRow));
   return ConfirmMissingCharacters(request, sheet, firstRow, cols, rows) &&
          WriteTextForExport(request, rows);
+// A number cell's text from a file as the sheets take it: empty for 0 and
+// for text that is no number. true when a text that is no number was dropped.
+bool BlankUnlessNumber(QString& text) {
+  const std::optional<Fixed> value = TryParseFixed(text);
+  const bool dropped = !value && !text.trimmed().isEmpty();
+  if (!value || value->IsZero()) text.clear();
+  return dropped;
+}
+
+// Blanks the fields of the master's number columns that hold no number, as
+// the detail import does; how many texts that were no number it dropped.
+int BlankMasterNonNumbers(TextRows& rows, const Sheet& master, const QList<int>& cols) {
+  int dropped = 0;
+  for (QStringList& fields : rows) {
+    for (int j = 0; j < cols.size() && j < fields.size(); ++j) {
+      const CellKind kind = master.ColumnDefault(cols.at(j)).kind;
+      if ((kind == CellKind::Decimal || kind == CellKind::Integer) && BlankUnlessNumber(fields[j]))
+        ++dropped;
+    }
+  }
+  return dropped;
 }
 
 QString RefusalText(const TextReadResult& result) {
@@ -303,10 +324,7 @@ QList<ImportedDetailRow> DetailRowsFromText(const TextRows& lines, int layout) {
     for (int j = 0; j < cols.size(); ++j) {
       const int col = cols.at(j);
       QString text = line.value(j);
-      if (IsDetailNumberColumn(col)) {
-        const std::optional<Fixed> value = TryParseFixed(text);
-        if (!value || value->IsZero()) text.clear();
-      }
+      if (IsDetailNumberColumn(col)) BlankUnlessNumber(text);
       r.cells[col - 1] = text;
     }
     QString& mark = r.cells[DetailCol::kRowType - 1];
@@ -421,8 +439,13 @@ bool RunTextOperation(const TextIoRequest& request) {
       TextRows lines;
       if (!ReadTextForImport(request, int(cols.size()), App().MaxMastersPerCategory, lines))
         return false;
+      const int dropped = BlankMasterNonNumbers(lines, master->ListSheet(), cols);
       master->AppendEntries(lines, cols);
       master->SetModified();
+      if (dropped > 0)
+        ShowInfo(TextOperationName(request.operation),
+                 QStringLiteral("数値の項目に数値ではないデータが %1 件あったため、空欄にしました。").arg(dropped),
+                 MsgIcon::Warning);
       return true;
     }
   }

@@ -137,8 +137,8 @@ void InsertDetailRow(DetailSheetContext& sheet, int row, RowType type, const QSt
   if (row < 1 || row > detail.MaxRows()) return;
   RepaintPause pause(detail);
   detail.InsertRows(row, 1);
-  Refresh(sheet, DetailRefresh::RowHeaders | DetailRefresh::TaxColumn);
   ApplyRowType(detail, type, row);
+  Refresh(sheet, DetailRefresh::RowHeaders | DetailRefresh::TaxColumn);
   detail.SetText(DetailCol::kName1, row, label);
   if (IsTotalRow(type)) CalcSubtotals(detail);
 }

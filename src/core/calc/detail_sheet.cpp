@@ -131,22 +131,32 @@ void ApplyDigits(Sheet& detail, const DocumentSettings& settings,
 void ApplyTaxColumn(Sheet& detail, const DocumentSettings& settings) {
   const int col = DetailCol::kRowTaxRate;
   const bool taxFree = settings.taxKind == TaxKind::TaxFree;
+  // On a qualified invoice a discount belongs to a rate as an item does, so
+  // its row takes its own rate too.
+  const bool discountRates = settings.qualifiedInvoice && !taxFree;
   // The column's default (for rows made later) follows the document; the
-  // cells of rows other than normal rows keep their own look.
+  // cells of rows other than normal and discount rows keep their own look.
   std::vector<CellFormat> kept;
   kept.reserve(std::size_t(detail.MaxRows()) + 1);
   for (int row = 0; row <= detail.MaxRows(); ++row) kept.push_back(detail.Format(col, row));
   detail.SetLocked(CellRange::Column(col), taxFree);
   detail.SetBackColor(CellRange::Column(col), taxFree ? kButtonFaceColor : kInputColumnColor);
   const QString normal = RowTypeCode(RowType::Normal);
+  const QString discount = RowTypeCode(RowType::Discount);
   for (int row = 1; row <= detail.MaxRows(); ++row) {
     CellFormat f = kept[std::size_t(row)];
-    if (detail.Text(DetailCol::kRowType, row) == normal) {
+    const QString type = detail.Text(DetailCol::kRowType, row);
+    if (type == normal) {
       f.locked = taxFree;
       if (taxFree)
         f.backColor = kButtonFaceColor;
       else if (f.backColor == kButtonFaceColor)
         f.backColor = kInputColumnColor;
+      if (taxFree) SetCellTextIfChanged(detail, col, row, QString());
+    } else if (type == discount) {
+      // A rate typed while the switch was on stays, and keeps counting.
+      f.locked = !discountRates;
+      f.backColor = discountRates ? kInputColumnColor : RowTypeShade(RowType::Discount);
       if (taxFree) SetCellTextIfChanged(detail, col, row, QString());
     }
     if (!(detail.Format(col, row) == f)) detail.SetFormat(CellRange::Cell(col, row), f);

@@ -43,7 +43,9 @@ enum class DetailRefresh {
   ColumnHeadings = 0x02,  // the headings of the initial settings
   InputModes = 0x04,      // kanji input of 品名１, 品名２, 単位, 摘要
   Digits = 0x08,          // decimal places and separators of the number columns
-  TaxColumn = 0x10,       // 個別税率 locked and emptied on normal rows of a tax-free document
+  // 個別税率 locked and emptied on normal rows of a tax-free document; open
+  // on discount rows of a qualified invoice that is not tax-free
+  TaxColumn = 0x10,
 };
 Q_DECLARE_FLAGS(DetailRefreshFlags, DetailRefresh)
 Q_DECLARE_OPERATORS_FOR_FLAGS(DetailRefreshFlags)

@@ -35,7 +35,8 @@ SheetCommand DetailButtonCommand(const Sheet& detail, int col);
 // previous settings back, changes nothing else and returns false.
 bool DigitSettingChanged(Sheet& detail, Sheet& format, const DetailSheetDefaults& defaults);
 
-// The tax kind (format row 5) changed: the per-row tax column follows.
+// The tax kind (format row 5) or the 適格請求書 switch changed: the per-row
+// tax column follows.
 void TaxKindChanged(Sheet& detail, const Sheet& format, const DetailSheetDefaults& defaults);
 
 // The lines per page (format row 8) changed: a value outside the allowed

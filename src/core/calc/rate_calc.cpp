@@ -35,6 +35,14 @@ Fixed NumberOf(const Sheet& sheet, int col, int row) {
   return TryParseFixed(sheet.Text(col, row)).value_or(Fixed());
 }
 
+// A figure the user typed: blank reads as 0, and a number too large to
+// compute with is none, as an overflow of the calculation is.
+std::optional<Fixed> FigureOf(const Sheet& sheet, int col, int row) {
+  const QString text = sheet.Text(col, row);
+  if (text.trimmed().isEmpty()) return Fixed();
+  return TryParseFixed(text);
+}
+
 // value × factor, where factor comes from floating point; nullopt on overflow.
 std::optional<Fixed> Times(Fixed value, double factor) {
   const auto k = Fixed::FromDouble(factor);
@@ -120,17 +128,17 @@ void PrepareRateSheet(Sheet& rate, const Sheet& detail, int detailRow,
 
 bool CalcRate(Sheet& rate, int row) {
   const Fixed v = NumberOf(rate, RateCol::kValue, row);
-  const Fixed k = NumberOf(rate, RateCol::kRate, row);
-  std::optional<Fixed> result = Fixed();
-  if (!k.IsZero()) result = Times(v, k.ToDouble() / 100);
+  const std::optional<Fixed> k = FigureOf(rate, RateCol::kRate, row);
+  std::optional<Fixed> result = k;
+  if (k && !k->IsZero()) result = Times(v, k->ToDouble() / 100);
   return Put(rate, RateCol::kResult, row, result);
 }
 
 bool ReverseRate(Sheet& rate, int row) {
   const Fixed v = NumberOf(rate, RateCol::kValue, row);
-  const Fixed x = NumberOf(rate, RateCol::kResult, row);
-  std::optional<Fixed> result = Fixed();
-  if (!v.IsZero()) result = Fixed::FromDouble(x.ToDouble() / v.ToDouble() * 100);
+  const std::optional<Fixed> x = FigureOf(rate, RateCol::kResult, row);
+  std::optional<Fixed> result = x ? std::optional<Fixed>(Fixed()) : std::nullopt;
+  if (x && !v.IsZero()) result = Fixed::FromDouble(x->ToDouble() / v.ToDouble() * 100);
   return Put(rate, RateCol::kRate, row, result);
 }
 

@@ -44,8 +44,9 @@ void PrepareRateSheet(Sheet& rate, const Sheet& detail, int detailRow,
                       const QStringList& columnHeadings);
 
 // 計算 on row r: result = price × rate ÷ 100. 逆算 on row r: rate = result
-// ÷ price × 100, 0 for a price of 0. false when the figures overflow: the
-// target cell is then emptied (the caller tells the user).
+// ÷ price × 100, 0 for a price of 0. false when the figures overflow, the
+// typed figure among them (one too large to be a number here is the same
+// overflow): the target cell is then emptied (the caller tells the user).
 bool CalcRate(Sheet& rate, int row);
 bool ReverseRate(Sheet& rate, int row);
 

@@ -58,6 +58,8 @@ struct PresentedAmounts {
 // Only when the option is not "none" and inc > 0; otherwise, and when a value
 // would leave the fixed-point range, the amounts come back unchanged.
 // A round-up adds a step only when something below the step is cut off.
+// Taking one rate for the whole amount, it is not for documents whose tax is
+// computed per rate (qualified invoices).
 PresentedAmounts RoundPresentedAmount(TaxKind kind, Fixed rate, int lFrcSum,
                                       const PresentedAmounts& amounts);
 

@@ -183,13 +183,14 @@ void PrepareLoadedDoc(DocumentSheets& docs) {
   docs.Customer().SetKanjiInput(CellRange::Row(customer_row::kZip), initial.KanjiInput[1]);
   RefreshDetailSheet(detail, format, DetailDefaultsFrom(initial),
                      DetailRefresh::RowHeaders | DetailRefresh::ColumnHeadings |
-                         DetailRefresh::InputModes | DetailRefresh::Digits |
-                         DetailRefresh::TaxColumn);
+                         DetailRefresh::InputModes | DetailRefresh::Digits);
   FitDetailDefaultWidths(detail);
   for (int row = 1; row <= detail.MaxRows(); ++row) {
     if (const auto type = RowTypeOfCode(GetCellText(detail, DetailCol::kRowType, row)))
       ApplyRowType(detail, *type, row);
   }
+  // After the row types: the tax column decides which of their rates are open.
+  RefreshDetailSheet(detail, format, DetailDefaultsFrom(initial), DetailRefresh::TaxColumn);
   const int last = FindLastDetailRow(detail, 0).lastRow;
   if (last < detail.MaxRows())
     detail.SetByteLimit(CellRange::Block(DetailCol::kName1, last + 1, DetailCol::kName1,

@@ -67,6 +67,7 @@ void ScreenEvents::OnFormatChanged(int col, int row) {
   Sheet& format = sheets_.Format();
   switch (row) {
     case FormatRow::kTaxKind:
+    case FormatRow::kQualifiedInvoice:
       TaxKindChanged(detail, format, DetailDefaultsFrom(Settings().Initial));
       break;
     case FormatRow::kLinesPerPage:

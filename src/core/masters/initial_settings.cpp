@@ -39,9 +39,6 @@ constexpr int kDetailTotalOrder = 5210;
 constexpr int kQualifiedInvoice = 5214;
 
 constexpr int kFirstEraStart = 19890108;
-constexpr int kLaterEraLow = 20010101;
-constexpr int kLaterEraHigh = 20991231;
-constexpr qint64 kMaxTaxRate = 9990000;  // 999.9 %
 
 // Element index of document text [kind][line]: the kind runs fastest.
 int DocTextOffset(int kind, int line) {
@@ -92,7 +89,7 @@ QByteArray EncodeInitialSettings(const InitialSettings& s) {
   const int digits[] = {s.lKtaSuu, s.lKtaTnk, s.lKtaKin, s.lKtaTax, s.lKtaRit};
   for (int i = 0; i < 5; ++i) w.PutLong(kDigits + i * 4, digits[i]);
   for (int i = 0; i < 4; ++i) w.PutBoolean(kSeparators + i * 2, s.ThousandsSeparators[i]);
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kEraEntries; ++i) {
     w.PutLong(kEraStarts + i * 4, s.Eras[i].StartDate);
     w.PutText(kEraNames + i * kEraNameBytes, kEraNameBytes, s.Eras[i].Name);
   }
@@ -150,7 +147,7 @@ InitialSettings DecodeInitialSettings(const QByteArray& bytes, QStringList* repl
            QString::fromLatin1(digits[i].name));
   for (int i = 0; i < 4; ++i) r.Boolean(kSeparators + i * 2, s.ThousandsSeparators[i]);
 
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kEraEntries; ++i) {
     r.Long(kEraStarts + i * 4, s.Eras[i].StartDate);
     r.Text(kEraNames + i * kEraNameBytes, kEraNameBytes, s.Eras[i].Name,
            IndexedName("Eras", i + 1));
@@ -160,7 +157,7 @@ InitialSettings DecodeInitialSettings(const QByteArray& bytes, QStringList* repl
     s.Eras[0] = {kFirstEraStart, QStringLiteral("平成")};
     r.Replaced(IndexedName("Eras", 1));
   }
-  for (int i = 1; i < 5; ++i) {
+  for (int i = 1; i < kEraEntries; ++i) {
     const int start = s.Eras[i].StartDate;
     if (start >= kLaterEraLow && start <= kLaterEraHigh) continue;
     if (start != 0 || !s.Eras[i].Name.isEmpty()) r.Replaced(IndexedName("Eras", i + 1));

@@ -22,6 +22,13 @@ inline constexpr int kInitialSettingsBytes = 5216;
 inline constexpr auto kInitialSettingsFileName = "lks50x.dt1";
 
 inline constexpr int kDocKinds = 8;
+inline constexpr int kEraEntries = 5;
+
+// The highest tax rate a document may start with: 999.9 %, in ten-thousandths.
+inline constexpr qint64 kMaxTaxRate = 9999000;
+// The days an era after 平成 may start on.
+inline constexpr int kLaterEraLow = 20010101;
+inline constexpr int kLaterEraHigh = 20991231;
 inline constexpr int kDocTextLines = 8;  // line 0 印刷書類名, lines 1..7 印刷書類文１..７
 
 struct InitialSettings {
@@ -63,7 +70,7 @@ struct InitialSettings {
   // Entry 1 is always 平成 from 1989/01/08; entries 2..5 may hold later eras.
   // A new installation knows 令和 from 2019/05/01, so that dates from then on
   // never print as 平成３１年 and later; a stored table is read as stored.
-  std::array<EraEntry, 5> Eras = {EraEntry{19890108, QStringLiteral("平成")},
+  std::array<EraEntry, kEraEntries> Eras = {EraEntry{19890108, QStringLiteral("平成")},
                                   EraEntry{20190501, QStringLiteral("令和")}, EraEntry{},
                                   EraEntry{}, EraEntry{}};
   // Reserved: a text and three numbers (checked 1..99, 1..8, 1..2), seven more numbers.

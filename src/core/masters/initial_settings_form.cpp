@@ -11,6 +11,7 @@
 #include "core/masters/settings_files.h"
 #include "core/masters/styles_table.h"
 #include "core/print/print_settings.h"
+#include "core/shell/answerer.h"
 #include "core/shell/app_state.h"
 #include "core/shell/commands.h"
 #include "core/shell/shell_host.h"
@@ -28,11 +29,25 @@ constexpr int kColumnNameBytes = 16;
 constexpr int kEraNameBytes = 16;
 constexpr int kNameBytes = 60;
 
-constexpr qint64 kMaxTaxRate = 9990000;  // 999.9 %, as reading the file allows
 const QColor kEvenStyleColumn{0xFF, 0xFF, 0xF8};
 const QColor kNotApplicable{0xE0, 0xE0, 0xE0};
 
 QString FullWidthNumber(int n) { return ToFullWidth(QString::number(n)); }
+
+// The typed tax rate in ten-thousandths of a percent; none when it is no
+// number within 0..999.9.
+std::optional<qint64> TaxRateOf(const QString& text) {
+  const auto rate = TryParseFixed(text);
+  if (!rate || rate->Raw() < 0 || rate->Raw() > kMaxTaxRate) return std::nullopt;
+  return rate->Raw();
+}
+
+// The typed start of an era after 平成 as yyyymmdd; 0 when it is no day of
+// the years such an era may start in.
+int LaterEraStart(const QString& text) {
+  const int start = DateTextToNumber(text);
+  return start >= kLaterEraLow && start <= kLaterEraHigh ? start : 0;
+}
 
 // Entries 1..n of an option table (entry 0 is unused) joined for SetItems.
 QString OptionItems(const QStringList& table) { return table.mid(1).join(QLatin1Char('\t')); }
@@ -301,18 +316,17 @@ void InitialSettingsForm::BuildSheets() {
       MarkNotApplicable(it, ini_col::kSeparator, r);
   }
 
-  // 和暦: 平成 fixed in row 1, the era after it in row 2.
+  // 和暦: every entry of the table; 平成 fixed in row 1.
   Sheet& e = *sheets_[Eras];
   e.SetMaxCols(2);
-  e.SetMaxRows(2);
+  e.SetMaxRows(kEraEntries);
   e.SetColumnHeading(ini_col::kEraStart, QStringLiteral("年号開始日"));
   e.SetColumnHeading(ini_col::kEraName, QStringLiteral("年号"));
   e.SetColumnWidth(ini_col::kEraStart, 14);
   e.SetColumnWidth(ini_col::kEraName, 14);
   e.SetKind(CellRange::Column(ini_col::kEraStart), CellKind::Date);
   e.SetByteLimit(CellRange::Column(ini_col::kEraName), kEraNameBytes);
-  e.SetRowHeading(1, QStringLiteral("現在"));
-  e.SetRowHeading(2, QStringLiteral("新規"));
+  for (int r = 1; r <= kEraEntries; ++r) e.SetRowHeading(r, FullWidthNumber(r));
   e.SetKind(CellRange::Row(1), CellKind::Static);
   e.SetLocked(CellRange::Row(1), true);
   e.SetBackColor(CellRange::Row(1), kNotApplicable);
@@ -382,7 +396,7 @@ void InitialSettingsForm::Fill() {
   }
 
   Sheet& e = *sheets_[Eras];
-  for (int r = 1; r <= 2; ++r) {
+  for (int r = 1; r <= kEraEntries; ++r) {
     const EraEntry& era = s.Eras[std::size_t(r - 1)];
     e.SetText(ini_col::kEraStart, r, era.StartDate ? DateNumberToText(era.StartDate, 1) : QString());
     e.SetText(ini_col::kEraName, r, era.Name);
@@ -448,9 +462,7 @@ void InitialSettingsForm::ReadBack() const {
   s.SearchMode = ChosenItem(g, 1, ini_row::kSearchMode, s.SearchMode);
   s.bEra = !g.Checked(1, ini_row::kWesternYears);
   s.lTaxKnd = ChosenItem(g, 1, ini_row::kTaxKind, s.lTaxKnd);
-  if (const auto rate = TryParseFixed(text(ini_row::kTaxRate));
-      rate && rate->Raw() >= 0 && rate->Raw() <= kMaxTaxRate)
-    s.cTaxRat = rate->Raw();
+  if (const auto rate = TaxRateOf(text(ini_row::kTaxRate))) s.cTaxRat = *rate;
   s.lPrf = ChosenItem(g, 1, ini_row::kPrintSetting, s.lPrf);
   s.lAamLinS = CheckedNumber(text(ini_row::kLinesPerPage), a.MinPageLines, a.MaxPageLines, 20);
   s.bNebGen = g.Checked(1, ini_row::kDiscountToCost);
@@ -503,14 +515,43 @@ void InitialSettingsForm::ReadBack() const {
   }
 
   const Sheet& e = *sheets_[Eras];
-  const int start = DateTextToNumber(e.Text(ini_col::kEraStart, 2));
-  if (start >= 20010101 && start <= 20991231)
-    s.Eras[1] = {start, TrimTrailing(e.Text(ini_col::kEraName, 2))};
-  else
-    s.Eras[1] = {};
+  for (int r = 2; r <= kEraEntries; ++r) {
+    const int start = LaterEraStart(e.Text(ini_col::kEraStart, r));
+    s.Eras[std::size_t(r - 1)] = start ? EraEntry{start, TrimTrailing(e.Text(ini_col::kEraName, r))} : EraEntry{};
+  }
+}
+
+std::optional<InitialSettingsForm::Refusal> InitialSettingsForm::CheckEntries() const {
+  const Sheet& g = *sheets_[General];
+  if (!TaxRateOf(g.Text(1, ini_row::kTaxRate)))
+    return Refusal{General, 1, ini_row::kTaxRate,
+                   QStringLiteral("消費税率は 0～999.9（％）の範囲で入力してください。")};
+  const Sheet& e = *sheets_[Eras];
+  int previous = Settings().Initial.Eras[0].StartDate;
+  for (int r = 2; r <= kEraEntries; ++r) {
+    const QString startText = e.Text(ini_col::kEraStart, r).trimmed();
+    const QString name = TrimTrailing(e.Text(ini_col::kEraName, r));
+    if (startText.isEmpty() && name.isEmpty()) continue;
+    const QString entry = QStringLiteral("和暦の") + FullWidthNumber(r) + QStringLiteral("行目の");
+    const int start = LaterEraStart(startText);
+    if (!start)
+      return Refusal{Eras, ini_col::kEraStart, r,
+                     entry + QStringLiteral("年号開始日は 2001/01/01～2099/12/31 の日付で入力してください。")};
+    if (name.isEmpty())
+      return Refusal{Eras, ini_col::kEraName, r, entry + QStringLiteral("年号を入力してください。")};
+    if (start <= previous)
+      return Refusal{Eras, ini_col::kEraStart, r,
+                     entry + QStringLiteral("年号開始日は、その上の年号の開始日より後の日付で入力してください。")};
+    previous = start;
+  }
+  return std::nullopt;
 }
 
 bool ConfirmInitialSettings(const InitialSettingsForm& form) {
+  if (const auto refusal = form.CheckEntries()) {
+    ShowInfo(QStringLiteral("初期値設定"), refusal->text, MsgIcon::Error);
+    return false;
+  }
   const SettingsInMemory before;
   form.ReadBack();
   if (!SaveData(QStringLiteral("ini"))) {

@@ -16,11 +16,13 @@
 //   Items       表書－№, 表書－郵便番号 and the 15 detail columns: 見出し,
 //               漢字入力, 桁, コンマ付加 where the item has them
 //   Categories  the category names 1..MaxCategories
-//   Eras        row 1 平成 (fixed), row 2 the era after it
+//   Eras        one row per era entry: row 1 平成 (fixed), rows 2..5 the
+//               eras after it
 #include <QObject>
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/masters/initial_settings.h"
@@ -98,6 +100,18 @@ class InitialSettingsForm : public QObject {
   // Whether the user changed anything since the sheets were filled.
   bool Changed() const { return changed_; }
 
+  // A value 決定 cannot keep: where it is, and the message that names it.
+  struct Refusal {
+    Tab tab = General;
+    int col = 1;
+    int row = 1;
+    QString text;
+  };
+  // The first such value: a tax rate that is no number within 0..999.9, an
+  // era after 平成 whose start is no day within 2001/01/01..2099/12/31, that
+  // has no name, or that does not start after the era above it.
+  std::optional<Refusal> CheckEntries() const;
+
   // Everything the sheets hold, into the settings in memory, with the checks
   // of 決定: 書類ジャンプ移動量 outside 1..500 becomes 10, 明細１頁行数 outside
   // 10..25 becomes 20, プレビュジャンプ移動量 outside 1..99 becomes 5; the
@@ -121,7 +135,8 @@ class InitialSettingsForm : public QObject {
   bool changed_ = false;
 };
 
-// 決定 of the screen: ReadBack, then SaveData("ini"). On success the group
+// 決定 of the screen: CheckEntries (a refusal is shown in a box, and nothing
+// changes), ReadBack, then SaveData("ini"). On success the group
 // label of the main window shows the current group's name, the format
 // sheet's style name (row 18) follows the style number of its column 4, and
 // the detail sheet takes the headings, input modes and digits. On failure

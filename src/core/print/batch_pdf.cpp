@@ -19,6 +19,7 @@
 #include "core/masters/settings_files.h"
 #include "core/print/painter_surface.h"
 #include "core/print/print_request.h"
+#include "core/print/qualified_invoice_check.h"
 #include "core/shell/answerer.h"
 #include "core/shell/app_state.h"
 #include "core/shell/file_utils.h"
@@ -311,8 +312,14 @@ int RunBatchPdf(const BatchPdfOptions& options, QTextStream& out, QTextStream& e
       PrepareLoadedDoc(Docs());
       PrintJob job = MakePrintJob(options.kind, PrintRangeText{}, true);
       SetJobLayout(job, CurrentPrintSettings(), Docs().Format());
+      const PrintSnapshot snapshot = TakePrintSnapshot();
+      // Nobody to ask here: the file is written, and what it lacks is said.
+      const QStringList missing = MissingQualifiedInvoiceEntries(options.kind, Docs(), snapshot);
+      if (!missing.isEmpty())
+        err << QStringLiteral("書類ファイル ") << key << QStringLiteral(" は適格請求書に必要な記載がありません：")
+            << missing.join(QStringLiteral("、")) << Qt::endl;
       PdfSurface surface(path);
-      if (!RunPrintJob(job, surface, TakePrintSnapshot(), Docs()))
+      if (!RunPrintJob(job, surface, snapshot, Docs()))
         reason = surface.WriteError().isEmpty()
                      ? QStringLiteral("印刷書式か書類の内容から印刷ページを作れませんでした。")
                      : QStringLiteral("ファイル「") + path + QStringLiteral("」に書き込めません（") +

@@ -15,6 +15,7 @@
 #include "core/masters/settings_files.h"
 #include "core/print/print_numbers.h"
 #include "core/print/print_options.h"
+#include "core/print/qualified_invoice_check.h"
 #include "core/shell/feedback.h"
 #include "core/shell/text_utils.h"
 
@@ -182,8 +183,7 @@ bool DocPrinter::HeaderBlock(int p) {
     if (!TrimTrailing(name).isEmpty()) name += honorifics[i];
     if (!Text(nameKeys[i], p, name)) return false;
   }
-  int style = ParseInt32(GetCellText(format, FormatRow::kNumberCol, FormatRow::kCompanyStyle));
-  if (style < 1 || style > s_.maxStyles || style > s_.styles.size()) style = s_.adoptedStyle;
+  const int style = PrintedCompanyStyle(format, s_);
   for (int i = 1; i <= kStyleLines; ++i) {
     const QString line = style >= 1 && style <= s_.styles.size() ? s_.styles[style - 1].Lines[i - 1] : QString();
     if (!Text(QStringLiteral("Cop%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData(), p, line)) return false;
@@ -204,12 +204,17 @@ bool DocPrinter::HeaderBlock(int p) {
   return true;
 }
 
+// The billed amount of the headline. On a qualified invoice it is the sum of
+// the rates' amounts and taxes printed beside the totals: rounding it to a
+// money unit would recompute the tax at one rate over every rate, so there
+// the presented-total rounding is not applied (a rounding the customer is to
+// see is a discount row at each rate).
 QString DocPrinter::PresentedTotal() const {
   const Sheet& format = sheets_.Format();
-  const DocumentSettings doc = ReadDocumentSettings(format);
-  const int rounding = format.ItemIndex(FormatRow::kValueCol, FormatRow::kPresentedRounding) + 1;
+  const int rounding =
+      doc_.qualifiedInvoice ? 1 : format.ItemIndex(FormatRow::kValueCol, FormatRow::kPresentedRounding) + 1;
   const PresentedAmounts amounts = RoundPresentedAmount(
-      doc.taxKind, doc.taxRate, rounding,
+      doc_.taxKind, doc_.taxRate, rounding,
       {totals_.At(TotalsTable::kTaxIncluded, TotalsTable::kAmount, 0),
        totals_.At(TotalsTable::kTaxExcluded, TotalsTable::kAmount, 0),
        totals_.At(TotalsTable::kTax, TotalsTable::kAmount, 0)});

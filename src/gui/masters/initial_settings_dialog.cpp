@@ -91,7 +91,15 @@ void InitialSettingsDialog::EndEdits() {
 void InitialSettingsDialog::Confirm() {
   EndEdits();
   CommitEdit(tabs_);
-  if (ConfirmInitialSettings(form_)) accept();
+  if (ConfirmInitialSettings(form_)) {
+    accept();
+    return;
+  }
+  // A refused value: its tab and cell are shown for the correction.
+  if (const auto refusal = form_.CheckEntries()) {
+    tabs_->setCurrentIndex(refusal->tab);
+    form_.TabSheet(refusal->tab).SetActiveCell(refusal->col, refusal->row);
+  }
 }
 
 void InitialSettingsDialog::reject() {

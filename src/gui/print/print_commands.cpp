@@ -7,6 +7,7 @@
 #include "core/documents/document_sheets.h"
 #include "core/masters/settings_files.h"
 #include "core/print/print_request.h"
+#include "core/print/qualified_invoice_check.h"
 #include "core/shell/commands.h"
 #include "core/shell/feedback.h"
 #include "core/shell/main_entry.h"
@@ -39,6 +40,7 @@ void PrintOrPreview(bool preview) {
   PrintJob job = dialog.Job();
   SetJobLayout(job, CurrentPrintSettings(), Docs().Format());
   const PrintSnapshot snapshot = TakePrintSnapshot();
+  if (!ConfirmQualifiedInvoicePrint(job.kind, Docs(), snapshot)) return;
   if (preview) {
     OpenPreview(job, snapshot, parent);
   } else {

@@ -446,6 +446,27 @@ TEST_F(TextIoTest, MasterColumnsByKindAndAMasterReadBackEqualsItself) {
 
 namespace {
 
+// Texts that are no number land in no number column of a master: blanked as
+// the detail import blanks them, and counted in a box before the completion.
+TEST_F(TextIoTest, AMasterImportBlanksNonNumbersInNumberColumnsAndSaysHowMany) {
+  const QString file = dir.File("items.txt");
+  // 品名１, 品名２, 単位, 単価, 摘要, 個別税率, 標準価格, 原価単価.
+  WriteBytes(file, ToCp932("品A,二,個,abc,摘,8,1200,x\r\n品B,,式,1500,abc,税,0,\r\n"));
+  Sheet sheet;
+  MasterEditor editor(sheet, 301, MasterDialogMode::Edit, 3);
+  editor.Open(QString(), Detail(), DetailSheetDefaults{});
+  SetEditedMaster(&editor);
+  Run("msi", file, 1, 3);
+  ASSERT_GE(answers.boxes.size(), 2);
+  const auto& warning = answers.boxes.at(answers.boxes.size() - 2);
+  EXPECT_EQ(warning.title, "■ 「マスタ」テキスト入力 ■");
+  EXPECT_EQ(warning.text, "数値の項目に数値ではないデータが 3 件あったため、空欄にしました。");
+  EXPECT_EQ(warning.icon, MsgIcon::Warning);
+  EXPECT_EQ(answers.Last().text, "「マスタ」テキスト入力を完了しました。");
+  // Texts stay in text columns; the 0 is blank as in a detail row.
+  EXPECT_EQ(editor.StoredClip(), "3\t品A\t二\t個\t\t摘\t8\t1200\t\r\n3\t品B\t\t式\t1500\tabc\t\t\t");
+}
+
 TEST_F(TextIoTest, AMasterImportStopsAtTheLimitOfEntries) {
   App().MaxMastersPerCategory = 5;
   Sheet sheet;

@@ -187,5 +187,32 @@ TEST_F(QualifiedInvoiceTest, AMixedRateInvoiceIsSavedAndPrintedWithItsRateSummar
   EXPECT_EQ(before.count("弁当"), 10);
 }
 
+// With the switch on every figure of the printed invoice adds up: the billed
+// amount is the rates' amounts plus their taxes, also when the document asks
+// for its presented total to be rounded (十円単位切り捨て), which would
+// otherwise cut the net and tax it again at the document's single rate.
+TEST_F(QualifiedInvoiceTest, TheBilledAmountIsTheSumOfTheRatesAndTheirTaxes) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed; scripts/setup installs it";
+  CompanyStyles()[0].RegistrationNumber = QStringLiteral("T7000012050002");
+  NewLoadedDoc();
+  ASSERT_TRUE(Switch());
+  MixedRateInvoice();
+  SetComboIndex(Format(), FormatRow::kValueCol, FormatRow::kPresentedRounding, 6);
+  ASSERT_EQ(GetCellText(Format(), FormatRow::kValueCol, FormatRow::kPresentedRounding), "十円単位切り捨て");
+
+  const QString on = WithoutBlanks(PrintInvoice(QStringLiteral("qualified_rounded.pdf")));
+  ASSERT_FALSE(on.isEmpty());
+  EXPECT_TRUE(on.contains("8%対象¥3,330消費税¥266")) << on.toStdString();
+  EXPECT_TRUE(on.contains("10%対象¥3,885消費税¥388")) << on.toStdString();
+  // 3,330 + 3,885 = 7,215; 266 + 388 = 654; 7,215 + 654 = 7,869.
+  EXPECT_TRUE(on.contains("御請求金額：7,869円（税抜7,215円、消費税等654円）")) << on.toStdString();
+
+  // Without the switch the total is rounded as before, at the document's rate.
+  Format().SetChecked(FormatRow::kValueCol, FormatRow::kQualifiedInvoice, false);
+  const QString off = WithoutBlanks(PrintInvoice(QStringLiteral("plain_rounded.pdf")));
+  EXPECT_TRUE(off.contains("御請求金額：7,920円（税抜7,200円、消費税等720円）")) << off.toStdString();
+}
+
 }  // namespace
 }  // namespace lks::test

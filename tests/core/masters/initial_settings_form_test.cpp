@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <array>
+
 #include <QDir>
 #include <QFileInfo>
 
 #include "core/calc/detail_layout.h"
+#include "core/calc/parse_number.h"
 #include "core/documents/data_dispatch.h"
 #include "core/documents/document_sheets.h"
 #include "core/masters/categories_table.h"
@@ -219,6 +222,80 @@ TEST_F(InitialSettingsFormTest, AnEraOutsideTheTableRangeIsRemoved) {
     EXPECT_EQ(Settings().Initial.Eras[1], c.expected) << c.start;
     EXPECT_EQ(Settings().Initial.Eras[0], (EraEntry{19890108, QStringLiteral("平成")}));
   }
+}
+
+TEST_F(InitialSettingsFormTest, ConfirmRefusesATaxRateOrAnEraItCannotKeepAndNamesIt) {
+  const QString rateText = "消費税率は 0～999.9（％）の範囲で入力してください。";
+  const QString eraRange = "年号開始日は 2001/01/01～2099/12/31 の日付で入力してください。";
+  struct Case {
+    const char* rate;
+    std::array<const char*, 8> eras;  // start, name of rows 2..5
+    InitialSettingsForm::Tab tab;     // where the refusal points; General with no text: kept
+    int col, row;
+    QString text;
+  } const cases[] = {
+      {"999.9", {"2019/05/01", "令和", "2050/01/01", "次", "2070/01/01", "次々", "2090/01/01", "末"},
+       InitialSettingsForm::General, 0, 0, QString()},
+      {"0", {}, InitialSettingsForm::General, 0, 0, QString()},
+      {"1000", {"2019/05/01", "令和"}, InitialSettingsForm::General, 1, ini_row::kTaxRate, rateText},
+      {"", {}, InitialSettingsForm::General, 1, ini_row::kTaxRate, rateText},
+      {"10", {"2000/12/31", "令和"}, InitialSettingsForm::Eras, ini_col::kEraStart, 2, "和暦の２行目の" + eraRange},
+      {"10", {"2019/05/01", "令和", "", "", "2019/13", "次"},
+       InitialSettingsForm::Eras, ini_col::kEraStart, 4, "和暦の４行目の" + eraRange},
+      {"10", {"2019/05/01", ""}, InitialSettingsForm::Eras, ini_col::kEraName, 2, "和暦の２行目の年号を入力してください。"},
+      {"10", {"2019/05/01", "令和", "2019/05/01", "次"}, InitialSettingsForm::Eras, ini_col::kEraStart, 3,
+       "和暦の３行目の年号開始日は、その上の年号の開始日より後の日付で入力してください。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.rate) + " " + (c.eras[0] ? c.eras[0] : ""));
+    ApplyDefaults();
+    answers_.boxes.clear();
+    InitialSettingsForm form;
+    General(form).SetText(1, ini_row::kTaxRate, QString::fromUtf8(c.rate));
+    Sheet& eras = form.TabSheet(InitialSettingsForm::Eras);
+    ASSERT_EQ(eras.MaxRows(), 5) << "every entry of the table";
+    for (int r = 2; r <= 5; ++r) {
+      eras.SetText(ini_col::kEraStart, r, QString::fromUtf8(c.eras[std::size_t(2 * (r - 2))]));
+      eras.SetText(ini_col::kEraName, r, QString::fromUtf8(c.eras[std::size_t(2 * (r - 2) + 1)]));
+    }
+    const auto refusal = form.CheckEntries();
+    if (c.text.isEmpty()) {
+      EXPECT_FALSE(refusal.has_value()) << refusal->text.toStdString();
+      EXPECT_TRUE(ConfirmInitialSettings(form));
+      EXPECT_TRUE(answers_.boxes.empty());
+      EXPECT_EQ(Settings().Initial.cTaxRat, ParseFixed(QString::fromUtf8(c.rate)).Raw());
+      continue;
+    }
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->tab, c.tab);
+    EXPECT_EQ(refusal->col, c.col);
+    EXPECT_EQ(refusal->row, c.row);
+    EXPECT_EQ(refusal->text, c.text);
+    Settings().Initial.cTaxRat = 77 * 10000;
+    EXPECT_FALSE(ConfirmInitialSettings(form));
+    ASSERT_EQ(answers_.boxes.size(), 1u);
+    EXPECT_EQ(answers_.Last().title, "■ 初期値設定 ■");
+    EXPECT_EQ(answers_.Last().text, c.text);
+    EXPECT_EQ(answers_.Last().icon, MsgIcon::Error);
+    EXPECT_EQ(Settings().Initial.cTaxRat, 77 * 10000) << "nothing is taken";
+    EXPECT_EQ(Settings().Initial.Eras[1], (EraEntry{20190501, QStringLiteral("令和")}));
+  }
+}
+
+TEST_F(InitialSettingsFormTest, EveryEraOfTheFileIsShownAndReadBack) {
+  Settings().Initial.Eras = {EraEntry{19890108, QStringLiteral("平成")}, EraEntry{20190501, QStringLiteral("令和")},
+                             EraEntry{20500101, QStringLiteral("甲")}, EraEntry{},
+                             EraEntry{20990101, QStringLiteral("丙")}};
+  const auto eras = Settings().Initial.Eras;
+  InitialSettingsForm form;
+  const Sheet& sheet = form.TabSheet(InitialSettingsForm::Eras);
+  ASSERT_EQ(sheet.MaxRows(), 5);
+  EXPECT_EQ(sheet.Text(ini_col::kEraStart, 3), "2050/01/01");
+  EXPECT_EQ(sheet.Text(ini_col::kEraName, 5), "丙");
+  EXPECT_EQ(sheet.Text(ini_col::kEraStart, 4), "");
+  for (int i = 1; i < kEraEntries; ++i) Settings().Initial.Eras[std::size_t(i)] = {};
+  form.ReadBack();
+  EXPECT_EQ(Settings().Initial.Eras, eras);
 }
 
 TEST_F(InitialSettingsFormTest, ConfirmSavesBothFilesAndTheThreeTables) {

@@ -197,9 +197,11 @@ TEST_F(InitialSettingsTest, TaxKindNineAtTwelveHundredPercentReadsAsFivePercentI
   // The limits of the rate are kept: 0 % and 999.9 %; above or below is not.
   r.replace(18, 8, Hex("0000000000000000"));
   EXPECT_EQ(DecodeInitialSettings(r).cTaxRat, 0);
-  r.replace(18, 8, Hex("706f980000000000"));  // 9990000
-  EXPECT_EQ(DecodeInitialSettings(r).cTaxRat, 9990000);
-  r.replace(18, 8, Hex("716f980000000000"));  // 9990001
+  r.replace(18, 8, Hex("f882980000000000"));  // 9995000: 999.5 %
+  EXPECT_EQ(DecodeInitialSettings(r).cTaxRat, 9995000);
+  r.replace(18, 8, Hex("9892980000000000"));  // 9999000: 999.9 %
+  EXPECT_EQ(DecodeInitialSettings(r).cTaxRat, 9999000);
+  r.replace(18, 8, Hex("9992980000000000"));  // 9999001
   EXPECT_EQ(DecodeInitialSettings(r).cTaxRat, 5 * 10000);
   r.replace(18, 8, Hex("ffffffffffffffff"));  // negative
   EXPECT_EQ(DecodeInitialSettings(r).cTaxRat, 5 * 10000);
@@ -286,7 +288,7 @@ TEST_F(InitialSettingsTest, GarbageNeverBreaksTheRecord) {
   EXPECT_GE(s.lTaxKnd, 1);
   EXPECT_LE(s.lTaxKnd, 7);
   EXPECT_GE(s.cTaxRat, 0);
-  EXPECT_LE(s.cTaxRat, 9990000);
+  EXPECT_LE(s.cTaxRat, kMaxTaxRate);
   EXPECT_GE(s.lAamLinS, 10);
   EXPECT_LE(s.lAamLinS, 25);
   EXPECT_EQ(s.Eras[0].StartDate, 19890108);

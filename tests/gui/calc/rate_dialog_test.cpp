@@ -115,6 +115,40 @@ TEST_F(RateCommandTest, OverflowShowsTheBoxInsideTheDialog) {
   EXPECT_FALSE(App().DocModified);
 }
 
+// A rate too large to compute with gives the overflow box, however large:
+// typed into the cell as a person does, for 計算 and for 逆算.
+TEST_F(RateCommandTest, EveryTooLargeFigureShowsTheOverflowBox) {
+  struct Case {
+    int typedCol, button, targetCol;
+    const char* typed;
+  } const cases[] = {
+      {RateCol::kRate, RateCol::kCalc, RateCol::kResult, "700000000000000"},
+      {RateCol::kRate, RateCol::kCalc, RateCol::kResult, "999999999999999"},
+      {RateCol::kRate, RateCol::kCalc, RateCol::kResult, "99999999999999999999"},
+      {RateCol::kResult, RateCol::kReverse, RateCol::kRate, "999999999999999"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    answerer.boxes.clear();
+    const bool opened = RunOn(3, [&](RateDialog& dialog) {
+      Sheet& rate = dialog.RateSheet();
+      rate.SetText(c.targetCol, 2, QStringLiteral("5"));
+      EXPECT_TRUE(rate.EnterText(c.typedCol, 2, QString::fromLatin1(c.typed)));
+      rate.PressButton(c.button, 2);
+      EXPECT_EQ(rate.Text(c.targetCol, 2), "");
+      EXPECT_EQ(answerer.boxes.size(), 1);
+      if (!answerer.boxes.isEmpty()) {
+        EXPECT_EQ(answerer.Last().title, "■ 掛率計算 ■");
+        EXPECT_TRUE(answerer.Last().text.startsWith("計算に使用する桁数が大きすぎるため"));
+        EXPECT_EQ(answerer.Last().icon, MsgIcon::Error);
+      }
+      dialog.findChild<QPushButton*>("close")->click();
+    });
+    EXPECT_TRUE(opened);
+  }
+  EXPECT_FALSE(App().DocModified);
+}
+
 TEST_F(RateCommandTest, CloseWritesNothing) {
   const bool opened = RunOn(3, [](RateDialog& dialog) {
     Sheet& rate = dialog.RateSheet();

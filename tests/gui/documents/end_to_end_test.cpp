@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -23,6 +24,9 @@
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
 #include "core/masters/settings_files.h"
+#include "core/print/painter_surface.h"
+#include "core/print/print_request.h"
+#include "core/print/print_settings.h"
 #include "core/shell/app_state.h"
 #include "core/shell/commands.h"
 #include "core/shell/shell_hooks.h"
@@ -38,6 +42,7 @@
 #include "support/screenshot.h"
 #include "support/fake_environment.h"
 #include "support/gui_keys.h"
+#include "support/pdf_tools.h"
 #include "support/program_run.h"
 #include "support/scripted_answerer.h"
 #include "support/temp_folder.h"
@@ -490,6 +495,58 @@ void WhenModal(const std::function<void(QDialog*)>& work, int tries = 300) {
 // subtotal inserted, a page break, a memo block grown in the memo-row
 // editor, tidying, the rate calculator, lines per page and page totals,
 // dates set and cleared on all document kinds.
+// On a qualified invoice a discount row takes its own rate as an item row
+// does: typed on the detail screen, a discount at 8 % reduces the 8 % amount
+// and its tax, in the stored totals and on the printed invoice.
+TEST_F(EndToEndTest, ADiscountRowAtItsOwnRateReducesThatRatesSum) {
+  if (PdfTool("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  QTest::keyClick(main, Qt::Key_F12, Qt::ControlModifier);
+  ASSERT_EQ(main->ShownScreen(), "aam");
+  Sheet& format = Docs().Format();
+  ASSERT_TRUE(format.Checked(FormatRow::kValueCol, FormatRow::kQualifiedInvoice));
+  ASSERT_TRUE(format.PickItem(FormatRow::kValueCol, FormatRow::kTaxKind, 4));  // 外税切り捨て
+  SheetView* view = ProgramScreens()->View(QStringLiteral("aam"));
+  ASSERT_NE(view, nullptr);
+  TypeInto(view, DetailCol::kName1, 1, QStringLiteral("Lunch"));
+  TypeInto(view, DetailCol::kQuantity, 1, QStringLiteral("10"));
+  TypeInto(view, DetailCol::kUnitPrice, 1, QStringLiteral("333"));
+  TypeInto(view, DetailCol::kRowTaxRate, 1, QStringLiteral("8"));
+  TypeInto(view, DetailCol::kName1, 2, QStringLiteral("Paper"));
+  TypeInto(view, DetailCol::kQuantity, 2, QStringLiteral("5"));
+  TypeInto(view, DetailCol::kUnitPrice, 2, QStringLiteral("777"));
+  ActivateCell(Docs().Detail(), DetailCol::kName1, 3);
+  Trigger(main, "mnu_r22");  // 値引行挿入
+  ASSERT_EQ(Shown(view, DetailCol::kRowType, 3), "-");
+  TypeInto(view, DetailCol::kUnitPrice, 3, QStringLiteral("330"));
+  TypeInto(view, DetailCol::kRowTaxRate, 3, QStringLiteral("8"));
+  EXPECT_EQ(Shown(view, DetailCol::kAmount, 3), "-330");
+  EXPECT_EQ(Shown(view, DetailCol::kRowTaxRate, 3), "8.0");
+
+  // The switch off: the discount row's rate is kept but closed again.
+  format.PressButton(FormatRow::kValueCol, FormatRow::kQualifiedInvoice);
+  EXPECT_FALSE(Docs().Detail().CanEdit(DetailCol::kRowTaxRate, 3));
+  format.PressButton(FormatRow::kValueCol, FormatRow::kQualifiedInvoice);
+  EXPECT_TRUE(Docs().Detail().CanEdit(DetailCol::kRowTaxRate, 3));
+
+  Trigger(main, "tbr_sve");
+  EXPECT_FALSE(App().DocModified);
+  // 8 %: 3,330 − 330 = 3,000, tax 240; 10 %: 3,885, tax ⌊388.5⌋ = 388.
+  EXPECT_EQ(ListCells(list_col::kTotalWithTax, list_col::kTax), "7,513\t6,885\t628");
+
+  PrintJob job = MakePrintJob(doc_kind::kInvoice, PrintRangeText{}, true);
+  SetJobLayout(job, CurrentPrintSettings(), format);
+  const QString pdf = program_.File(QStringLiteral("discount.pdf"));
+  PdfSurface surface(pdf);
+  ASSERT_TRUE(RunPrintJob(job, surface, TakePrintSnapshot(), Docs()));
+  const QString text = PdfText(pdf).remove(QRegularExpression(QStringLiteral("[ \u3000]")));
+  EXPECT_TRUE(text.contains("8%対象¥3,000消費税¥240")) << text.toStdString();
+  EXPECT_TRUE(text.contains("10%対象¥3,885消費税¥388")) << text.toStdString();
+  EXPECT_EQ(text.count("※"), 3) << "both 8 % rows and the legend";
+  Close(main);
+}
+
 TEST_F(EndToEndTest, ADayOfDetailEditingIsAllThereAfterARestart) {
   gui::MainWindow* main = Enter();
   ASSERT_NE(main, nullptr);

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/calc/detail_layout.h"
+#include "core/documents/data_dispatch.h"
 #include "core/documents/document_sheets.h"
 #include "core/documents/sheet_layout.h"
 #include "core/documents/sheet_ops.h"
@@ -268,6 +269,58 @@ TEST_F(InitialSettingsDialogTest, ConfirmingOnAFullDiskKeepsTheEarlierSettingsFi
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(bytes(dt1), earlier);
   EXPECT_EQ(Settings().Initial.JumpStep, 10);
+  Close(main);
+}
+
+// 決定 with a tax rate or an era date it cannot keep: a box names the field,
+// the screen stays open on it, and nothing typed is lost; the largest rate
+// and every era of the file hold after a restart.
+TEST_F(InitialSettingsDialogTest, WrongRateAndEraDateAreRefusedWithABox) {
+  gui::MainWindow* main = Enter();
+  ASSERT_NE(main, nullptr);
+  ScriptedAnswerer& answers = run_->answers;
+  Settings().Initial.Eras[2] = {20500101, QStringLiteral("甲")};
+  Settings().Initial.Eras[4] = {20990101, QStringLiteral("丙")};
+  ASSERT_TRUE(SaveData(QStringLiteral("dt1")));
+  answers.boxes.clear();
+  WithSettingsScreen([&](gui::InitialSettingsDialog* dialog) {
+    Sheet& eras = dialog->Form().TabSheet(Form::Eras);
+    ASSERT_EQ(eras.MaxRows(), 5);
+    EXPECT_EQ(eras.Text(ini_col::kEraName, 3), "甲");
+    EXPECT_EQ(eras.Text(ini_col::kEraStart, 5), "2099/01/01");
+
+    TypeInto(dialog, Form::General, 1, ini_row::kTaxRate, QStringLiteral("1000"));
+    TypeInto(dialog, Form::Eras, ini_col::kEraStart, 2, QStringLiteral("2000/12/31"));
+    Click(dialog, "ok");
+    ASSERT_TRUE(dialog->isVisible());
+    ASSERT_EQ(answers.boxes.size(), 1);
+    EXPECT_EQ(answers.Last().title, "■ 初期値設定 ■");
+    EXPECT_EQ(answers.Last().text, "消費税率は 0～999.9（％）の範囲で入力してください。");
+    EXPECT_EQ(dialog->Tabs()->currentIndex(), Form::General);
+
+    TypeInto(dialog, Form::General, 1, ini_row::kTaxRate, QStringLiteral("999.9"));
+    Click(dialog, "ok");
+    ASSERT_TRUE(dialog->isVisible());
+    ASSERT_EQ(answers.boxes.size(), 2);
+    EXPECT_EQ(answers.Last().text,
+              "和暦の２行目の年号開始日は 2001/01/01～2099/12/31 の日付で入力してください。");
+    EXPECT_EQ(dialog->Tabs()->currentIndex(), Form::Eras);
+    EXPECT_EQ(eras.ActiveRow(), 2);
+    EXPECT_EQ(eras.Text(ini_col::kEraName, 2), "令和") << "the entry is still there";
+
+    TypeInto(dialog, Form::Eras, ini_col::kEraStart, 2, QStringLiteral("2019/05/01"));
+    Click(dialog, "ok");
+  });
+  EXPECT_EQ(answers.boxes.size(), 2);
+  Close(main);
+
+  main = Enter();
+  ASSERT_NE(main, nullptr);
+  const InitialSettings& s = Settings().Initial;
+  EXPECT_EQ(s.cTaxRat, 9999000);
+  EXPECT_EQ(s.Eras[1], (EraEntry{20190501, QStringLiteral("令和")}));
+  EXPECT_EQ(s.Eras[2], (EraEntry{20500101, QStringLiteral("甲")}));
+  EXPECT_EQ(s.Eras[4], (EraEntry{20990101, QStringLiteral("丙")}));
   Close(main);
 }
 

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -26,7 +27,10 @@
 #include <functional>
 
 #include "core/documents/document_sheets.h"
+#include "core/documents/sheet_layout.h"
+#include "core/documents/sheet_ops.h"
 #include "core/masters/settings_files.h"
+#include "core/masters/styles_table.h"
 #include "core/print/painter_surface.h"
 #include "core/print/picture_surface.h"
 #include "core/print/print_request.h"
@@ -334,6 +338,58 @@ TEST_F(PrintWindowsTest, TheListPrintsFromTheDialog) {
   RunCommand(QStringLiteral("prv"));
   EXPECT_TRUE(previewSeen);
   EXPECT_TRUE(answerer.boxes.isEmpty());
+}
+
+// An invoice with the 適格請求書 switch on asks before it is printed without
+// the registration number of its style or without its date, naming both: No
+// prints nothing, Yes prints it as it is; with both there is no question.
+TEST_F(PrintWindowsTest, AQualifiedInvoiceWithoutRegistrationNumberOrDateAsksFirst) {
+  REQUIRE_PDFTOTEXT();
+  ApplyCompanyStyleDefaults();
+  test::FillSampleDocument(Docs(), 1, 5, 25);
+  Docs().Format().SetChecked(FormatRow::kValueCol, FormatRow::kQualifiedInvoice, true);
+  Sheet& invoice = Docs().DocKind(doc_kind::kInvoice);
+  SetCellText(invoice, header_col::kValue, tab_row::kDate, QString());
+  const QString printed = dir.File(QStringLiteral("invoice.pdf"));
+  QPrinter& printer = ProgramPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(printed);
+  const auto printInvoice = [] {
+    WhenModal<PrintDialog>([](PrintDialog* dialog) {
+      dialog->Outputs()->setCurrentRow(RowOfOutputKind(doc_kind::kInvoice) - 1);
+      QTest::mouseClick(dialog->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    });
+    RunCommand(QStringLiteral("prn"));
+  };
+
+  answerer.Answer(MsgAnswer::No);
+  printInvoice();
+  ASSERT_EQ(answerer.boxes.size(), 1);
+  EXPECT_EQ(answerer.Last().title, "■ 印刷／印刷プレビュ ■");
+  EXPECT_EQ(answerer.Last().text,
+            "適格請求書に必要な次の記載がありません。\r\r"
+            "・登録番号（自社名等スタイル「" + CompanyStyleName(1) + "」）\r"
+            "・日付（請求書）\r\r"
+            "このまま印刷しますか？");
+  EXPECT_EQ(answerer.Last().buttons, MsgButtons::YesNo);
+  EXPECT_FALSE(QFile::exists(printed));
+
+  answerer.Answer(MsgAnswer::Yes);
+  printInvoice();
+  EXPECT_EQ(answerer.boxes.size(), 2);
+  ASSERT_TRUE(QFile::exists(printed));
+  EXPECT_FALSE(PdfText(printed).contains("登録番号"));
+  QFile::remove(printed);
+
+  CompanyStyles()[0].RegistrationNumber = QStringLiteral("T7000012050002");
+  SetCellText(invoice, header_col::kValue, tab_row::kDate, QStringLiteral("2026/12/10"));
+  printInvoice();
+  printer.setOutputFileName(QString());
+  EXPECT_EQ(answerer.boxes.size(), 2) << "nothing is missing: no question";
+  const QString text = PdfText(printed).remove(QRegularExpression(QStringLiteral("[ \u3000]")));
+  EXPECT_TRUE(text.contains("登録番号：T7000012050002")) << text.toStdString();
+  EXPECT_TRUE(text.contains("12月10日")) << text.toStdString();
+  ApplyCompanyStyleDefaults();
 }
 
 TEST_F(PrintWindowsTest, ACancelledDialogDoesNothing) {
