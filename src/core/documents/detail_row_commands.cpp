@@ -17,6 +17,8 @@
 #include "core/shell/sheet_paste.h"
 #include "core/shell/text_utils.h"
 
+#include <algorithm>
+
 namespace lks {
 
 namespace {
@@ -81,7 +83,10 @@ void PasteDetailRowsAtCursor() {
   const int count = clip.Count();
   const QString where =
       QStringLiteral("カーソルのある行（") + Number(row) + QStringLiteral("行目）の前に");
-  const bool rowsLost = LastRowHoldingData(Docs().Detail()) + count > App().MaxDetailRows;
+  // Rows are lost when the rows below are pushed off the end, and also when
+  // the pasted rows themselves run past the last row.
+  const bool rowsLost =
+      std::max(LastRowHoldingData(Docs().Detail()), row - 1) + count > App().MaxDetailRows;
   QString question;
   if (rowsLost)
     question = where + PastedRowsLostText(count) + kGap +

@@ -43,8 +43,13 @@ void ScreenEvents::ConnectDocumentSheet(Sheet& sheet) {
         CheckCellInput(f, s->Text(col, row)) != InputCheck::Acceptable)
       s->SetText(col, row, QString());
   });
-  // The sheet does not beep by itself: a refused entry is heard here.
-  connect(s, &Sheet::inputRefused, this, [](int, int) { CurrentFeedback().Beep(); });
+  // The sheet does not beep by itself: a refused entry is heard here, and
+  // shown in the status bar for when the sound is off.
+  connect(s, &Sheet::inputRefused, this, [s](int, int) {
+    CurrentFeedback().Beep();
+    CurrentFeedback().ShowRefusal(QStringLiteral("「") + s->EditText() +
+                                  QStringLiteral("」は入力できません。元の値のままです。"));
+  });
   connect(s, &Sheet::editModeEntered, this, [this, s](int, int) {
     if (!App().EventsEnabled) return;
     editSheet_ = s;

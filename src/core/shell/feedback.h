@@ -23,6 +23,9 @@ class Feedback {
   virtual void Pause(int ms) { (void)ms; }
   // The system's warning sound, for a value a screen refuses.
   virtual void Beep() {}
+  // Tells, where the eye is, that a typed value was refused (the sound may
+  // be off).
+  virtual void ShowRefusal(const QString& text) { (void)text; }
 };
 
 // The status bar text of a wait: "しばらくお待ちください…".

@@ -20,6 +20,22 @@ struct NumberParts {
   QString fraction;  // digits after it
 };
 
+bool IsNumberKind(CellKind kind) { return kind == CellKind::Decimal || kind == CellKind::Integer; }
+
+// A number as people write amounts: the yen sign before it (¥, ￥, or the
+// backslash that Japanese fonts draw as one), 円 after it and blanks
+// anywhere are no part of the value.
+QString PlainNumberText(const QString& text) {
+  QString plain;
+  plain.reserve(text.size());
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u == u'\u00A5' || u == u'\uFFE5' || u == u'\\' || u == u'円' || c.isSpace()) continue;
+    plain += c;
+  }
+  return plain;
+}
+
 NumberParts SplitNumber(const QString& text, bool commas) {
   NumberParts parts;
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -105,7 +121,6 @@ QDate CompleteDate(const QString& text) {
   return n == 0 ? QDate() : QDate(n / 10000, n / 100 % 100, n % 100);
 }
 
-bool IsNumberKind(CellKind kind) { return kind == CellKind::Decimal || kind == CellKind::Integer; }
 
 bool CompleteTime(const QString& text, int* hour, int* minute) {
   const auto m = FullTime().match(text);
@@ -172,9 +187,11 @@ InputCheck CheckTypedInput(const CellFormat& format, const QString& text) {
 bool RefusedCellInput(const CellFormat& format, const QString& text) {
   if (text.isEmpty()) return false;
   if (IsNumberKind(format.kind)) {
-    if (CheckCellInput(format, text) == InputCheck::Invalid) return true;
-    const NumberParts parts = SplitNumber(text, true);
-    return parts.whole.isEmpty() && parts.fraction.isEmpty();
+    // More decimals than the cell shows are rounded when stored, not refused.
+    const bool commas = format.kind == CellKind::Decimal && format.thousandsSeparator;
+    const NumberParts parts = SplitNumber(PlainNumberText(text), commas);
+    if (!parts.ok || (parts.whole.isEmpty() && parts.fraction.isEmpty())) return true;
+    return parts.negative && format.minimum >= 0;
   }
   if (format.kind == CellKind::Date)
     return FullDate().match(text).hasMatch() && !CompleteDate(text).isValid();
@@ -186,7 +203,7 @@ QString ShownCellInput(const CellFormat& format, const QString& text) {
     case CellKind::Decimal:
     case CellKind::Integer: {
       const bool decimal = format.kind == CellKind::Decimal;
-      const NumberParts parts = SplitNumber(text, true);
+      const NumberParts parts = SplitNumber(PlainNumberText(text), true);
       if (!parts.ok || (parts.whole.isEmpty() && parts.fraction.isEmpty())) return QString();
       return decimal ? ShownNumber(parts, format.decimalPlaces, format.thousandsSeparator)
                      : ShownNumber(parts, 0, false);

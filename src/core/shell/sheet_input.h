@@ -28,14 +28,15 @@ InputCheck CheckTypedInput(const CellFormat& format, const QString& text);
 
 // A text the cell refuses when the edit ends, keeping its old value: in a
 // number cell a text that is no number the cell can hold ("1e3", "12-3", a
-// lone "-", too many decimals); in a date cell a complete "yyyy/mm/dd" that
+// lone "-", a sign the cell does not take) once a yen sign, 円 and blanks are
+// left out; in a date cell a complete "yyyy/mm/dd" that
 // is no day within 1900/01/01..2100/12/31. A number outside the cell's range
 // and an unfinished date are not refused here: the screen judges them.
 bool RefusedCellInput(const CellFormat& format, const QString& text);
 
-// The text stored when the user ends editing: numbers with the cell's
-// decimal places (rounded half up) and thousands separator, "" when there is
-// no digit; complete dates as "yyyy/mm/dd" and times as "hh:mm"; everything
+// The text stored when the user ends editing: numbers without yen sign, 円
+// and blanks, with the cell's decimal places (more decimals rounded half up,
+// as the cell shows them) and thousands separator, "" when there is no digit; complete dates as "yyyy/mm/dd" and times as "hh:mm"; everything
 // else as typed.
 QString ShownCellInput(const CellFormat& format, const QString& text);
 

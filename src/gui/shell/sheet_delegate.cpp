@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -29,6 +30,21 @@ void SelectFromCaret(QLineEdit* edit, int start, int length) {
   } else {
     edit->setSelection(start + length, -length);
   }
+}
+
+// True when the key is the shortcut of one of the window's own commands (an
+// enabled action of the editor's window). A line editor would otherwise claim
+// keys its platform binds to editing, such as Ctrl+E for "end of line" on
+// X11 desktops, and the command would never run while a cell is edited.
+bool IsWindowCommandKey(QObject* editor, const QKeyEvent& key) {
+  auto* widget = qobject_cast<QWidget*>(editor);
+  if (!widget) return false;
+  const QKeySequence pressed(key.keyCombination());
+  const QList<QAction*> actions = widget->window()->findChildren<QAction*>();
+  return std::any_of(actions.begin(), actions.end(), [&](const QAction* action) {
+    return action->isEnabled() && action->shortcutContext() != Qt::WidgetShortcut &&
+           action->shortcuts().contains(pressed);
+  });
 }
 
 }  // namespace
@@ -254,6 +270,11 @@ bool SheetDelegate::TakeForwarded(const QKeyEvent* event) {
 }
 
 bool SheetDelegate::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      IsWindowCommandKey(object, *static_cast<QKeyEvent*>(event))) {
+    event->ignore();  // left to the window's shortcut, not to the editor
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && sheet_) {
     auto* key = static_cast<QKeyEvent*>(event);
     forwarded_ = key;

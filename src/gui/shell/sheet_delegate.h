@@ -2,7 +2,8 @@
 // SheetDelegate: the editors and the painting of sheet cells. Typed cells
 // edit in a QLineEdit checked by the cell's rules, drop-down cells in a
 // QComboBox; button and check-box cells are painted here and pressed through
-// the view. Keys reaching an editor go to the sheet's key events first.
+// the view. Keys reaching an editor go to the sheet's key events first; the
+// shortcuts of the window's commands go past the editor's own key bindings.
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>

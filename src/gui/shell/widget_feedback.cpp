@@ -50,4 +50,8 @@ void WidgetFeedback::Pause(int ms) {
 
 void WidgetFeedback::Beep() { QApplication::beep(); }
 
+void WidgetFeedback::ShowRefusal(const QString& text) {
+  if (statusBar_) statusBar_->showMessage(text, 10000);
+}
+
 }  // namespace lks::gui

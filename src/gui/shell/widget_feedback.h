@@ -20,6 +20,7 @@ class WidgetFeedback final : public Feedback {
   void ProcessEvents() override;
   void Pause(int ms) override;
   void Beep() override;
+  void ShowRefusal(const QString& text) override;
 
   // The windows register their parts as they are built.
   void AttachStatusLabel(QLabel* label) { statusLabel_ = label; }

@@ -71,7 +71,7 @@ TEST(SheetEdit, ANumberCellJudgesTheWholeTextWhenTheEditEnds) {
   const Case cases[] = {
       {"1e3", "7", true},     // no key drops out unseen: not 13
       {"12-3", "7", true},    // nor 123
-      {"1.5", "7", true},     // a point in an integer cell
+      {"1.5", "2", false},    // a point in an integer cell: rounded as the cell shows it
       {"-", "7", true},       // a sign alone
       {"１２", "12", false},  // full-width digits as the input method gives them
       {"－３", "-3", false},

@@ -227,7 +227,7 @@ TEST_F(CellEntryTest, NumberCellsTakeFullWidthInputAndRefuseWhatIsNoNumber) {
 
   // No number: refused with the beep, the old value kept.
   const QString before = d.Text(DetailCol::kQuantity, 1);
-  for (const char* typed : {"1e3", "12-3", "1.234"}) {
+  for (const char* typed : {"1e3", "12-3", "1.2.3"}) {
     ActivateCell(d, DetailCol::kQuantity, 1);
     Settle();
     Type(QString::fromLatin1(typed));
