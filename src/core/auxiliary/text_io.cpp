@@ -94,6 +94,8 @@ bool ExportSheetRows(const TextIoRequest& request, const Sheet& sheet, const QLi
   const int firstRow = std::max(1, std::min(request.startRow, request.endRow));
   return ConfirmMissingCharacters(request, sheet, firstRow, cols, rows) &&
          WriteTextForExport(request, rows);
+}
+
 // A number cell's text from a file as the sheets take it: empty for 0 and
 // for text that is no number. true when a text that is no number was dropped.
 bool BlankUnlessNumber(QString& text) {
