@@ -13,6 +13,7 @@
 #include "core/calc/detail_calc.h"
 #include "core/calc/detail_layout.h"
 #include "core/calc/detail_sheet.h"
+#include "core/documents/sheet_setup.h"
 #include "core/shell/app_state.h"
 #include "core/shell/sheet.h"
 
@@ -77,6 +78,8 @@ void BM_ImportFiveHundredDetailRows(benchmark::State& state) {
   WriteDelimitedFile(f.path, SheetRowsForText(f.source, 1, kRows, DetailTextColumns()),
                      QLatin1Char(','), QLatin1Char('"'));
   Sheet target;
+  Sheet format;
+  SetUpFormatSheet(format);
   int appended = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -85,7 +88,7 @@ void BM_ImportFiveHundredDetailRows(benchmark::State& state) {
     state.ResumeTiming();
     const TextReadResult read = ReadDelimitedFile(f.path, QLatin1Char(','), QLatin1Char('"'),
                                                   DetailFileColumns(1), kRows);
-    appended = AppendDetailRows(target, DetailRowsFromText(read.rows, 1));
+    appended = AppendDetailRows(target, format, DetailRowsFromText(read.rows, 1));
   }
   if (appended != kRows) state.SkipWithError("not every row was imported");
   if (target.ClipText(1, 1, Col::kStoredCount, kRows) !=

@@ -4,6 +4,7 @@
 // dialog Tio1 would.
 #include "core/auxiliary/text_io.h"
 #include "core/calc/detail_sheet.h"
+#include "core/documents/sheet_setup.h"
 #include "core/shell/sheet.h"
 #include "fuzz_support.h"
 
@@ -23,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (row.size() != columns) fuzz::Fail("a row without exactly the expected fields");
   Sheet detail;
   PrepareDetailSheet(detail);
-  AppendDetailRows(detail, DetailRowsFromText(read.rows, layout));
+  Sheet format;
+  SetUpFormatSheet(format);
+  AppendDetailRows(detail, format, DetailRowsFromText(read.rows, layout));
   return 0;
 }
