@@ -224,6 +224,24 @@ class DataSubsystemTest : public ::testing::Test {
     return n;
   }
 
+  // 稼動 as the user starts it: a data folder without its common file asks
+  // before files are made there (the fixture's folder is not the program's),
+  // and the user says yes; that question is taken off the boxes seen.
+  bool Start(QStringList* notReady) {
+    const bool asks = !QFile::exists(data_.File("lks50x00.mdb"));
+    if (asks) answers_.Answer(MsgAnswer::Yes);
+    const qsizetype before = answers_.boxes.size();
+    const bool ok = OpenDataFiles("稼働中", notReady);
+    if (asks) {
+      EXPECT_GT(answers_.boxes.size(), before);
+      if (answers_.boxes.size() > before) {
+        EXPECT_EQ(answers_.boxes.at(before).title, "■ データファイル作成 ■");
+        answers_.boxes.removeAt(before);
+      }
+    }
+    return ok;
+  }
+
   test::DataFolderFixture data_;
   test::TempFolder program_;
   test::FakeEnvironment env_;
@@ -233,7 +251,7 @@ class DataSubsystemTest : public ::testing::Test {
 
 TEST_F(DataSubsystemTest, AFirstStartCreatesEveryFileWithTheDefaultsAndALaterStartReadsThem) {
   QStringList notReady;
-  ASSERT_TRUE(OpenDataFiles("稼働中", &notReady));
+  ASSERT_TRUE(Start(&notReady));
   EXPECT_TRUE(notReady.isEmpty()) << notReady.join(",").toStdString();
   EXPECT_TRUE(answers_.boxes.isEmpty());
   EXPECT_EQ(feedback_.statusTexts.size(), 51);  // 1/50 .. 50/50, then the text of before
@@ -277,7 +295,7 @@ TEST_F(DataSubsystemTest, AFirstStartCreatesEveryFileWithTheDefaultsAndALaterSta
   ASSERT_TRUE(SaveData("ini"));
   Hooks().ApplyDefaults();
   feedback_.statusTexts.clear();
-  ASSERT_TRUE(OpenDataFiles("稼働中", &notReady));
+  ASSERT_TRUE(Start(&notReady));
   EXPECT_TRUE(feedback_.statusTexts.isEmpty());
   EXPECT_EQ(App().GroupNames[2], "東京営業所");
   EXPECT_EQ(App().CategoryNames[3], "資材");
@@ -299,7 +317,7 @@ TEST_F(DataSubsystemTest, ASaveWhileAnotherProcessHoldsCommonDbAsksAndChangesNot
   ASSERT_EQ(answers_.boxes.size(), 2);
   for (const auto& box : answers_.boxes) {
     EXPECT_EQ(box.title, kFileErrorTitle);
-    EXPECT_EQ(box.text, FileErrorText("保存"));
+    EXPECT_EQ(box.text, FileErrorText("保存", FileFault::InUse));
   }
   CloseTable(other, CloseMode::Rollback);
 
@@ -316,7 +334,7 @@ TEST_F(DataSubsystemTest, TheNewCommonDbTakesItsNameOnlyWithItsDefaultsAndMaster
     return CreateDefaultMasters();
   };
   QStringList notReady;
-  ASSERT_TRUE(OpenDataFiles("稼働中", &notReady));
+  ASSERT_TRUE(Start(&notReady));
   EXPECT_EQ(seen, QStringList{"unnamed"});
   EXPECT_EQ(Records("TblGrp"), 50);
   EXPECT_EQ(Records("TblMas"), 19);
@@ -325,7 +343,7 @@ TEST_F(DataSubsystemTest, TheNewCommonDbTakesItsNameOnlyWithItsDefaultsAndMaster
   // Masters that cannot be written: no common file, and nothing half made.
   ASSERT_TRUE(QFile::remove(common));
   Hooks().WriteInitialMasters = [] { return false; };
-  EXPECT_FALSE(OpenDataFiles("稼働中", &notReady));
+  EXPECT_FALSE(Start(&notReady));
   EXPECT_EQ(QDir(data_.Path()).entryList({"lks50x00*"}), QStringList{});
   ASSERT_EQ(answers_.boxes.size(), 1);
   EXPECT_EQ(answers_.Last().text, FileErrorText("処理"));
@@ -333,7 +351,7 @@ TEST_F(DataSubsystemTest, TheNewCommonDbTakesItsNameOnlyWithItsDefaultsAndMaster
 
 TEST_F(DataSubsystemTest, AStartAfterACompactionCutOffGivesTheFileItsDataBack) {
   QStringList notReady;
-  ASSERT_TRUE(OpenDataFiles("稼働中", &notReady));
+  ASSERT_TRUE(Start(&notReady));
   const QString group4 = App().DataFilePaths[4];
   ASSERT_TRUE(test::AddDocs(group4, 1, 6, 2));
   // An earlier compaction cut off with the data in tmp.mdb, its name beside it.
@@ -342,7 +360,7 @@ TEST_F(DataSubsystemTest, AStartAfterACompactionCutOffGivesTheFileItsDataBack) {
   ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
   marker.write("lks50x04.mdb");
   marker.close();
-  ASSERT_TRUE(OpenDataFiles("稼働中", &notReady));
+  ASSERT_TRUE(Start(&notReady));
   EXPECT_EQ(test::KeysIn(group4), test::DocKeys(1, 6));
   EXPECT_FALSE(QFile::exists(data_.File("tmp.mdb")));
   EXPECT_FALSE(QFile::exists(data_.File("tmp.mdb.name")));
@@ -351,7 +369,7 @@ TEST_F(DataSubsystemTest, AStartAfterACompactionCutOffGivesTheFileItsDataBack) {
 
 TEST_F(DataSubsystemTest, AStartAndARefreshOpenTheCommonFileOnceEachForItsRecords) {
   QStringList notReady;
-  ASSERT_TRUE(OpenDataFiles("稼働中", &notReady));
+  ASSERT_TRUE(Start(&notReady));
   App().GroupNames[2] = QStringLiteral("東京営業所");
   CompanyStyles()[1].Name = QStringLiteral("東京");
   App().CategoryNames[3] = QStringLiteral("資材");
@@ -360,7 +378,7 @@ TEST_F(DataSubsystemTest, AStartAndARefreshOpenTheCommonFileOnceEachForItsRecord
   Hooks().ApplyDefaults();
 
   test::FaultVfs vfs;
-  ASSERT_TRUE(OpenDataFiles("稼働中", &notReady));
+  ASSERT_TRUE(Start(&notReady));
   EXPECT_EQ(vfs.Opens("lks50x00.mdb"), 1);
   EXPECT_EQ(App().GroupNames[2], "東京営業所");
   EXPECT_EQ(CompanyStyles()[1].Name, "東京");
